@@ -1,0 +1,33 @@
+# A thin front over the CMake presets.
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find $(wildcard art bench framework game platform tests tools) -name '*.cpp' -o -name '*.h')
+
+.PHONY: build play test sanitize bench format format-check setup
+
+build: build/release/build.ninja | setup
+	cmake --build --preset release -j $(JOBS)
+
+play: build
+	build/release/bin/salon
+
+test: build
+	ctest --preset release -j $(JOBS)
+
+sanitize: build/sanitize/build.ninja | setup
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+bench: build
+	@build/release/bin/salon-bench
+
+format: setup
+	@clang-format -i $(SOURCES)
+
+format-check: setup
+	@clang-format --dry-run --Werror $(SOURCES)
+
+setup:
+	@scripts/setup
+
+build/%/build.ninja: | setup
+	cmake --preset $*

@@ -1,0 +1,24 @@
+set(SALON_ASSETS ${CMAKE_BINARY_DIR}/assets)
+
+# Everything the game reads at run time: copies of assets/ and the output of the art programs.
+add_custom_target(assets ALL)
+
+# Lets `target` and its dependants write #include "<folder>/...". Each folder is reached through a link of its own
+# and never through the project root, so including a layer that a target does not depend on fails to compile.
+function(salon_expose target folder)
+  set(root ${CMAKE_BINARY_DIR}/include/${folder})
+  file(MAKE_DIRECTORY ${root})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# Sets `result` to the sources under `folder`, a program's main.cpp aside.
+function(salon_sources result folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+set(SALON_COMMON_HEADERS
+    <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span> <string>
+    <unordered_map> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
