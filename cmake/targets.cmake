@@ -22,3 +22,23 @@ endfunction()
 set(SALON_COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span> <string>
     <unordered_map> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+# A library of everything in `folder`.
+function(salon_layer folder)
+  salon_sources(sources ${folder})
+  add_library(${folder} STATIC ${sources})
+  salon_expose(${folder} ${folder})
+  target_precompile_headers(${folder} PRIVATE ${SALON_COMMON_HEADERS})
+endfunction()
+
+# Keeps a copy of `from` in the folder `to`, as part of the target `assets`.
+function(salon_copy_assets name from to)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${from} ${from}/*)
+  foreach(file ${files})
+    add_custom_command(OUTPUT ${to}/${file} DEPENDS ${from}/${file} COMMENT "Copying ${file}"
+                       COMMAND ${CMAKE_COMMAND} -E copy ${from}/${file} ${to}/${file})
+    list(APPEND copies ${to}/${file})
+  endforeach()
+  add_custom_target(copy-${name} DEPENDS ${copies})
+  add_dependencies(assets copy-${name})
+endfunction()

@@ -1,0 +1,3 @@
+#include "framework/types.h"
+
+void RegisterFrameworkTypes() {}

@@ -1,0 +1,5 @@
+#include "game/types.h"
+
+#include "framework/types.h"
+
+void RegisterGameTypes() { RegisterFrameworkTypes(); }

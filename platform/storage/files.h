@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// The folder of the running program.
+std::filesystem::path ExecutableFolder();
+
+/// This user's folder for the game's saves and preferences. It is made if need be.
+std::filesystem::path UserFolder();
+
+/// Throws `std::system_error`, naming the file.
+std::string ReadFile(const std::filesystem::path& file);
+
+/// Replaces the file's content at one stroke: after a failure, a crash or a power cut it holds either what it held
+/// before or all of `content`. Throws `std::system_error`, naming the file.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);

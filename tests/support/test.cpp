@@ -1,0 +1,101 @@
+#include "tests/support/test.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "game/types.h"
+#include "platform/base/log.h"
+#include "platform/storage/files.h"
+
+namespace {
+
+std::vector<std::string> logLines;
+std::vector<std::string> expectedErrors;
+
+void WatchLog(Log::Level level, const std::string& line) {
+  logLines.push_back(line);
+  if (level != Log::Level::Error) return;
+  const auto expected = std::ranges::find_if(expectedErrors, [&](auto& text) { return line.find(text) != line.npos; });
+  if (expected == expectedErrors.end()) {
+    ADD_FAILURE() << "Logged an error: " << line;
+  } else {
+    expectedErrors.erase(expected);
+  }
+}
+
+void CheckExpectedErrorsCame() {
+  for (const std::string& text : std::exchange(expectedErrors, {}))
+    ADD_FAILURE() << "No error was logged with: " << text;
+}
+
+class ErrorCheck : public testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo&) override { CheckExpectedErrorsCame(); }
+};
+
+}  // namespace
+
+const std::vector<std::string>& LogLines() { return logLines; }
+
+int LogCount(std::string_view text) {
+  return std::ranges::count_if(logLines, [&](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+void ExpectError(std::string text) { expectedErrors.push_back(std::move(text)); }
+
+void InAnotherProcess(const std::function<void()>& body) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    EXPECT_EQ(FailureOf(body), "");
+    CheckExpectedErrorsCame();
+    std::fflush(nullptr);
+    _exit(testing::Test::HasFailure());
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(status, 0) << "The other process failed";
+}
+
+std::string FailureOf(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return "";
+}
+
+Stage::Stage() { RegisterGameTypes(); }
+
+Scene& Stage::Load(const std::string& yaml) { return Scene::Load("Test", DataNode::ParseYaml(yaml, "test.yaml")); }
+
+SceneObject& Stage::Find(std::string_view path) const {
+  std::vector<SceneObject*> roots = Scene::AllObjects(Inactive::Include);
+  std::erase_if(roots, [](const SceneObject* object) { return object->Parent(); });
+  const std::vector<SceneObject*> matches = FindNearest(roots, path);
+  if (matches.empty()) throw std::runtime_error("There is no object " + std::string(path));
+  return *matches.front();
+}
+
+void Stage::Step(int frames) {
+  for (int i = 0; i < frames; ++i) application_.Step(kFrame);
+}
+
+void Stage::RunFor(float seconds) { Step(RoundToInt(seconds / kFrame)); }
+
+int main(int argc, char** argv) {
+  testing::InitGoogleMock(&argc, argv);
+  std::string home = std::filesystem::temp_directory_path() / "salon-test-XXXXXX";
+  if (!mkdtemp(home.data())) return 1;
+  setenv("XDG_DATA_HOME", home.c_str(), 1);
+  Assets::AddFolder(ExecutableFolder().parent_path() / "fixtures");
+  Log::SetSink(WatchLog);
+  testing::UnitTest::GetInstance()->listeners().Append(new ErrorCheck);
+
+  const int result = RUN_ALL_TESTS();
+  std::filesystem::remove_all(home);
+  return result;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// What every test has: a process and an empty user folder of its own, and a watch on the log.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/app/application.h"
+#include "platform/scene/component.h"
+#include "platform/scene/scene.h"
+
+/// Every line logged so far.
+const std::vector<std::string>& LogLines();
+/// How many of them contain `text`.
+int LogCount(std::string_view text);
+/// Announces one error that contains `text`. An error that was not announced fails the test, and so does an announced
+/// one that never comes.
+void ExpectError(std::string text);
+
+/// Runs `body` in a child process that shares the user folder, as a separate start of the game would. Its failures
+/// fail the test. The calling process must not have made an `Application`.
+void InAnotherProcess(const std::function<void()>& body);
+
+/// The platform with all the game's types known and no scene open, on a virtual clock.
+class Stage {
+ public:
+  static constexpr float kFrame = 1.0f / 60;
+
+  Stage();
+
+  /// Opens a scene written in the test.
+  Scene& Load(const std::string& yaml);
+  /// The object at `path` in any open scene, active or not. Throws when there is none.
+  SceneObject& Find(std::string_view path) const;
+  template <class T>
+  T& Get(std::string_view path) const {
+    return Find(path).RequireComponent<T>();
+  }
+
+  void Step(int frames = 1);
+  void RunFor(float seconds);
+
+ private:
+  Application application_;
+};
+
+/// The message of the exception that `work` throws; empty if it throws none.
+std::string FailureOf(const std::function<void()>& work);
