@@ -1,3 +1,5 @@
 #include "framework/types.h"
 
-void RegisterFrameworkTypes() {}
+#include "platform/types.h"
+
+void RegisterFrameworkTypes() { RegisterPlatformTypes(); }

@@ -1,1 +1,17 @@
-int main() {}
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+#include "game/types.h"
+#include "platform/app/application.h"
+
+int main() {
+  try {
+    Application application({.display = Display::Window, .title = "Lash Salon"});
+    RegisterGameTypes();
+    application.Run();
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,7 +1,15 @@
 #include "platform/app/application.h"
 
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/app/window.h"
 #include "platform/base/clock.h"
 #include "platform/data/asset.h"
+#include "platform/render/frame_buffer.h"
+#include "platform/render/gl.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/routine.h"
 #include "platform/tween/tween.h"
@@ -12,7 +20,12 @@ void UpdateTweens(Tweens::UpdateType type) { Tweens::Update(type, Clock::Delta()
 
 }  // namespace
 
-Application::Application() {}
+Application::Application(const ApplicationOptions& options) {
+  Screen::FitInto(options.size);
+  if (options.display != Display::None) {
+    window_ = std::make_unique<Window>(options.title, options.size, options.display == Display::OffScreen);
+  }
+}
 
 Application::~Application() {
   RunGuarded(nullptr, [] { Quitting.Emit(); });
@@ -21,8 +34,22 @@ Application::~Application() {
   Assets::ReleaseUnused();
 }
 
-void Application::Step(float seconds) {
+void Application::Run() {
+  using Time = std::chrono::steady_clock;
+  Time::time_point last = Time::now();
+  Time::time_point due = last;
+  while (!closed_) {
+    const Time::time_point now = Time::now();
+    Step(std::chrono::duration<float>(now - std::exchange(last, now)).count(), Drawing::Draw);
+    // Counted from when the frame was due, so that oversleeping does not add up; a late frame is not made up for.
+    due = std::max(due + Time::duration(std::chrono::seconds(1)) / std::max(1, Clock::targetFrameRate), Time::now());
+    std::this_thread::sleep_until(due);
+  }
+}
+
+void Application::Step(float seconds, Drawing drawing) {
   Clock::Advance(seconds);
+  if (window_) HandleEvents();
   while (Clock::NextFixedStep()) {
     Lifecycle::FixedUpdate();
     Tweens::Update(Tweens::UpdateType::Fixed, Clock::fixedStep, Clock::fixedStep);
@@ -32,6 +59,35 @@ void Application::Step(float seconds) {
   Routines::ResumeDue();
   Lifecycle::LateUpdate();
   UpdateTweens(Tweens::UpdateType::Late);
+  if (drawing == Drawing::Draw) Draw();
   Routines::ResumeAtEndOfFrame();
   Lifecycle::EndFrame();
+}
+
+void Application::HandleEvents() {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) closed_ = true;
+    if (event.type == SDL_WINDOWEVENT) window_->FitScreen();
+  }
+}
+
+void Application::Draw() {
+  if (!window_) throw std::logic_error("There is no display to draw on");
+  DrawInto(window_->Frame());
+  window_->Present();
+}
+
+Bitmap Application::Screenshot() {
+  const FrameBuffer frame(Screen::Size(), true);
+  DrawInto(frame);
+  Bitmap picture = frame.Read();
+  // The display ignores the alpha that blending leaves behind, and so must the picture.
+  for (Pixel& pixel : std::span(picture.Data(), picture.Width() * picture.Height())) pixel.a = UINT8_MAX;
+  return picture;
+}
+
+void Application::DrawInto(const FrameBuffer& frame) {
+  frame.Bind();
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }

@@ -68,7 +68,7 @@ std::string FailureOf(const std::function<void()>& work) {
   return "";
 }
 
-Stage::Stage() { RegisterGameTypes(); }
+Stage::Stage(const ApplicationOptions& options) : application_(options) { RegisterGameTypes(); }
 
 Scene& Stage::Load(const std::string& yaml) { return Scene::Load("Test", DataNode::ParseYaml(yaml, "test.yaml")); }
 

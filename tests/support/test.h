@@ -30,7 +30,7 @@ class Stage {
  public:
   static constexpr float kFrame = 1.0f / 60;
 
-  Stage();
+  explicit Stage(const ApplicationOptions& options = {});
 
   /// Opens a scene written in the test.
   Scene& Load(const std::string& yaml);
@@ -43,6 +43,8 @@ class Stage {
 
   void Step(int frames = 1);
   void RunFor(float seconds);
+  /// For a stage that has a display.
+  Bitmap Screenshot() { return application_.Screenshot(); }
 
  private:
   Application application_;

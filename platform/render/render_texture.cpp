@@ -1,0 +1,31 @@
+#include "platform/render/render_texture.h"
+
+#include "platform/render/gl.h"
+
+void RenderTexture::Draw(const std::function<void()>& draw) {
+  if (!Graphics::IsAvailable()) return;
+  if (!storageFrame_.Exists()) {
+    frame_.emplace(size_, Graphics::IsAccelerated());
+    BindStorage(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, storageFrame_.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, storage_.Id(), 0);
+  }
+  frame_->Bind();
+  draw();
+  // A frame's first row is its lowest, and a texture's its highest.
+  frame_->CopyTo(storageFrame_.Id(), {0, size_.y}, {size_.x, 0});
+  readBack_ = false;
+}
+
+const Bitmap& RenderTexture::Pixels() const {
+  if (!std::exchange(readBack_, true)) pixels_ = storageFrame_.Exists() ? frame_->Read() : Bitmap(size_.x, size_.y);
+  return pixels_;
+}
+
+void RenderTexture::Bind(int unit) const {
+  if (storageFrame_.Exists()) {
+    BindStorage(unit);
+  } else {
+    Texture::Bind(unit);
+  }
+}

@@ -1,0 +1,95 @@
+#include "platform/render/texture.h"
+
+#include <fstream>
+
+#include "platform/render/gl.h"
+#include "platform/storage/files.h"
+
+namespace {
+
+constexpr uint32_t kLargestSide = 8192;
+
+/// From the file's header alone, since decoding is slow and many textures are never shown.
+glm::ivec2 PngSize(const std::string& fileName) {
+  constexpr std::string_view kSignature = "\x89PNG";
+  constexpr size_t kWidthAt = 16;
+  constexpr size_t kHeightAt = 20;
+  std::string header(kHeightAt + sizeof(uint32_t), '\0');
+  std::ifstream(Assets::File(fileName), std::ios::binary).read(header.data(), header.size());
+  const auto side = [&](size_t at) {
+    uint32_t number = 0;
+    for (const char byte : header.substr(at, sizeof number)) number = number << 8 | static_cast<uint8_t>(byte);
+    if (!header.starts_with(kSignature) || number == 0 || number > kLargestSide) {
+      throw DataError(fileName + ": not a usable picture");
+    }
+    return number;
+  };
+  return {side(kWidthAt), side(kHeightAt)};
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Read(const std::string& path) {
+  if (const std::string svg = path + ".svg"; Assets::Exists(svg)) {
+    return std::make_shared<Texture>(Bitmap::DecodeSvg(ReadFile(Assets::File(svg)), svg));
+  }
+  std::shared_ptr<Texture> texture(new Texture(PngSize(path + ".png")));
+  texture->mipmaps = texture->repeat = true;
+  return texture;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+  static const auto white = std::make_shared<Texture>(Bitmap(1, 1, kWhite));
+  return white;
+}
+
+const Bitmap& Texture::Pixels() const {
+  if (pixels_.Size() != size_) {
+    // What stays if decoding fails, so that the fault is reported once and not in every frame.
+    pixels_ = Bitmap(size_.x, size_.y);
+    const std::string file = ResourcePath() + ".png";
+    pixels_ = Bitmap::DecodePng(ReadFile(Assets::File(file)), file);
+  }
+  return pixels_;
+}
+
+Bitmap& Texture::Edit(const PixelRect& region) {
+  Pixels();
+  edits_[version_++ % kEditsKept] = {glm::max(region.min, 0), glm::min(region.end, size_)};
+  return pixels_;
+}
+
+PixelRect Texture::ChangedSince(int version) const {
+  if (version_ - version > kEditsKept) return {{0, 0}, size_};
+  PixelRect changed;
+  for (; version < version_; ++version) changed.Include(edits_[version % kEditsKept]);
+  return changed;
+}
+
+void Texture::Bind(int unit) const {
+  const Bitmap& pixels = Pixels();
+  const PixelRect stale = BindStorage(unit) ? PixelRect{{0, 0}, size_} : ChangedSince(uploadedVersion_);
+  uploadedVersion_ = version_;
+  if (stale.IsEmpty()) return;
+  const glm::ivec2 size = stale.end - stale.min;
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, size_.x);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, stale.min.x, stale.min.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                  &pixels.At(stale.min.x, stale.min.y));
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+bool Texture::BindStorage(int unit) const {
+  const bool isNew = !storage_.Exists();
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, storage_.Id());
+  if (!isNew) return false;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  // Blending two levels would double the cost of each read without a GPU.
+  const GLint mipFilter = Graphics::IsAccelerated() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? mipFilter : GL_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  return true;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+
+#include "platform/data/asset.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/graphics.h"
+
+/// A picture to draw with. The one at "textures/wood" is that .png or .svg file of the assets. A file is decoded when
+/// its pixels are first needed, and they reach the graphics context when it is first drawn.
+class Texture : public Asset {
+ public:
+  static std::shared_ptr<Texture> Read(const std::string& path);
+  /// One white pixel.
+  static const std::shared_ptr<Texture>& White();
+
+  explicit Texture(Bitmap pixels) : size_(pixels.Size()), pixels_(std::move(pixels)) {}
+
+  int Width() const { return size_.x; }
+  int Height() const { return size_.y; }
+  glm::ivec2 Size() const { return size_; }
+
+  virtual const Bitmap& Pixels() const;
+  /// The pixels, for the caller to change those in `region` at once. Their size must stay.
+  Bitmap& Edit(const PixelRect& region);
+  Bitmap& Edit() { return Edit({{0, 0}, size_}); }
+
+  /// Counts the edits, so that what is derived from the pixels can be kept.
+  int Version() const { return version_; }
+  /// A region that holds all edits made after `version`.
+  PixelRect ChangedSince(int version) const;
+
+  /// Makes this the texture of that unit for the next draw calls.
+  virtual void Bind(int unit = 0) const;
+
+  // To be set before the texture is first drawn. Both are on for PNG files.
+  bool mipmaps = false;
+  bool repeat = false;
+
+ protected:
+  explicit Texture(glm::ivec2 size) : size_(size) {}
+  /// Binds the graphics context's copy, which is made, with undefined pixels, if need be. True if it was.
+  bool BindStorage(int unit) const;
+
+  glm::ivec2 size_;
+  mutable Bitmap pixels_;
+  GlObject storage_{GlObject::Kind::Texture};
+
+ private:
+  static constexpr int kEditsKept = 32;
+
+  int version_ = 0;
+  mutable int uploadedVersion_ = 0;
+  std::array<PixelRect, kEditsKept> edits_;
+};

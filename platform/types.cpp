@@ -1,0 +1,3 @@
+#include "platform/types.h"
+
+void RegisterPlatformTypes() {}
