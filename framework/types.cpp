@@ -1,5 +1,5 @@
 #include "framework/types.h"
 
-#include "platform/types.h"
+#include "framework/core/types.h"
 
-void RegisterFrameworkTypes() { RegisterPlatformTypes(); }
+void RegisterFrameworkTypes() { RegisterCoreTypes(); }

@@ -5,8 +5,12 @@
 #include "platform/scene/scene_file.h"
 
 namespace {
+
 Ref<Scene> active;
 Ref<Scene> persistent;
+
+std::string SceneFile(const std::string& name) { return "scenes/" + name + ".yaml"; }
+
 }  // namespace
 
 std::vector<Scene*>& Scene::Open() {
@@ -14,7 +18,9 @@ std::vector<Scene*>& Scene::Open() {
   return *open;
 }
 
-Scene& Scene::Load(const std::string& name) { return Load(name, Assets::Yaml("scenes/" + name + ".yaml")); }
+Scene& Scene::Load(const std::string& name) { return Load(name, Assets::Yaml(SceneFile(name))); }
+
+bool Scene::Exists(const std::string& name) { return Assets::Exists(SceneFile(name)); }
 
 Scene& Scene::Load(const std::string& name, const DataNode& objects) {
   std::unique_ptr<Scene> loading(new Scene(name));

@@ -16,6 +16,8 @@ class Scene final : public Object {
   static Scene& Load(const std::string& name);
   /// The same for a list of objects that is already parsed.
   static Scene& Load(const std::string& name, const DataNode& objects);
+  /// Whether there is a scene file of that name.
+  static bool Exists(const std::string& name);
   /// Ends the scene and its objects at the end of the frame.
   void Unload();
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/base/names.h"
+#include "platform/base/random.h"
+
+/// List operations that the standard library lacks. Taking an item from an empty list throws `std::out_of_range`.
+class KZ_Utility_CollectionHelper {
+ public:
+  /// Goes round the list in both directions: -1 is the last item, and the count is the first.
+  template <class List>
+  static decltype(auto) GetModularItem(List& list, int index) {
+    const int count = static_cast<int>(list.size());
+    if (count == 0) throw std::out_of_range("took an item from an empty list");
+    return list[(index % count + count) % count];
+  }
+  template <class List>
+  static decltype(auto) GetRandomItem(List& list) {
+    return GetModularItem(list, Random::Range(0, static_cast<int>(list.size())));
+  }
+  template <class List>
+  static decltype(auto) GetLast(List& list) {
+    return GetModularItem(list, -1);
+  }
+  /// For lists of pointers, references or assets, which compare by identity.
+  template <class List, class Item>
+  static bool Contains(const List& list, const Item& queried) {
+    return std::find(list.begin(), list.end(), queried) != list.end();
+  }
+};
+
+template <class E>
+class KZ_Utility_RandomEnum {
+ public:
+  static E Get() {
+    static const std::vector<E> m_Values = [] {
+      std::vector<E> values;
+      for (int value = 0; value < kEnumLimit<E>; ++value) {
+        if (!kEnumNames<E>[value].empty()) values.push_back(static_cast<E>(value));
+      }
+      return values;
+    }();
+    return KZ_Utility_CollectionHelper::GetRandomItem(m_Values);
+  }
+};
+
+class KZ_Utility_MathUtility {
+ public:
+  static bool IsEqual(float a, float b, float error) { return std::abs(a - b) < error; }
+};
