@@ -1,5 +1,9 @@
 #include "framework/types.h"
 
 #include "framework/core/types.h"
+#include "platform/types.h"
 
-void RegisterFrameworkTypes() { RegisterCoreTypes(); }
+void RegisterFrameworkTypes() {
+  RegisterPlatformTypes();
+  RegisterCoreTypes();
+}

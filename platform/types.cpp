@@ -1,3 +1,5 @@
 #include "platform/types.h"
 
-void RegisterPlatformTypes() {}
+#include "platform/ui/types.h"
+
+void RegisterPlatformTypes() { RegisterUiTypes(); }

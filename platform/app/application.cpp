@@ -6,13 +6,17 @@
 #include <thread>
 
 #include "platform/app/window.h"
+#include "platform/app/window_input.h"
 #include "platform/base/clock.h"
 #include "platform/data/asset.h"
+#include "platform/input/input.h"
 #include "platform/render/frame_buffer.h"
 #include "platform/render/gl.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/routine.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/pointer.h"
 
 namespace {
 
@@ -50,6 +54,8 @@ void Application::Run() {
 void Application::Step(float seconds, Drawing drawing) {
   Clock::Advance(seconds);
   if (window_) HandleEvents();
+  Input::BeginFrame();
+  UiPointer::Dispatch();
   while (Clock::NextFixedStep()) {
     Lifecycle::FixedUpdate();
     Tweens::Update(Tweens::UpdateType::Fixed, Clock::fixedStep, Clock::fixedStep);
@@ -59,6 +65,7 @@ void Application::Step(float seconds, Drawing drawing) {
   Routines::ResumeDue();
   Lifecycle::LateUpdate();
   UpdateTweens(Tweens::UpdateType::Late);
+  Canvas::LayOutAll();
   if (drawing == Drawing::Draw) Draw();
   Routines::ResumeAtEndOfFrame();
   Lifecycle::EndFrame();
@@ -68,6 +75,7 @@ void Application::HandleEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) closed_ = true;
     if (event.type == SDL_WINDOWEVENT) window_->FitScreen();
+    FeedWindowEvent(event);
   }
 }
 
@@ -90,4 +98,5 @@ void Application::DrawInto(const FrameBuffer& frame) {
   frame.Bind();
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  Canvas::DrawOnScreen();
 }
