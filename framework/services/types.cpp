@@ -1,0 +1,13 @@
+#include "framework/services/types.h"
+
+#include "framework/services/ab_test.h"
+#include "framework/services/ads.h"
+#include "framework/services/analytics.h"
+#include "framework/services/audio.h"
+#include "framework/services/vibration.h"
+#include "platform/data/types.h"
+
+void RegisterServiceTypes() {
+  Types::Register<AudioData, KZ_Audio_Manager, Vibration>();
+  Types::Register<KZ_Ads_Manager, KZ_Analytics_Manager, ABTestControl>();
+}
