@@ -1,0 +1,14 @@
+#include "game/levels/types.h"
+
+#include "game/levels/days.h"
+#include "game/levels/level_counters.h"
+#include "game/levels/level_funnel.h"
+#include "game/levels/timing.h"
+#include "game/levels/vip_levels.h"
+#include "platform/data/types.h"
+
+void RegisterLevelTypes() {
+  Types::Register<LevelFunnelData, LevelFunnelManager, LevelProgressionHelper, DaysData, DaysDataController>();
+  Types::Register<VipLevelDataHolder, VipLevelDataProvider>();
+  Types::Register<TweenUpdater, PhysicsTimeSetter, TimeController>();
+}
