@@ -1,5 +1,9 @@
 #include "platform/types.h"
 
+#include "platform/render/types.h"
 #include "platform/ui/types.h"
 
-void RegisterPlatformTypes() { RegisterUiTypes(); }
+void RegisterPlatformTypes() {
+  RegisterRenderTypes();
+  RegisterUiTypes();
+}

@@ -10,8 +10,8 @@
 #include "platform/base/clock.h"
 #include "platform/data/asset.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/render/frame_buffer.h"
-#include "platform/render/gl.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/routine.h"
 #include "platform/tween/tween.h"
@@ -95,8 +95,6 @@ Bitmap Application::Screenshot() {
 }
 
 void Application::DrawInto(const FrameBuffer& frame) {
-  frame.Bind();
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  Camera::DrawAll(frame);
   Canvas::DrawOnScreen();
 }

@@ -2,6 +2,13 @@
 
 #include "platform/render/gl.h"
 
+std::shared_ptr<RenderTexture> RenderTexture::Read(const std::string& path) {
+  const DataNode& node = Assets::Yaml(path + ".yaml").Require("size");
+  const Vec2 size = ReadValue<Vec2>(node);
+  if (glm::clamp(size, Vec2(1), Vec2(kLargestSide)) != size) node.Fail("no texture has that size");
+  return std::make_shared<RenderTexture>(size.x, size.y);
+}
+
 void RenderTexture::Draw(const std::function<void()>& draw) {
   if (!Graphics::IsAvailable()) return;
   if (!storageFrame_.Exists()) {

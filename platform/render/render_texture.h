@@ -9,6 +9,8 @@
 /// A texture that is drawn into, as by a camera. It is clear until then, and stays so without a graphics context.
 class RenderTexture : public Texture {
  public:
+  /// The file <path>.yaml gives its `size`; all who name that path share the texture.
+  static std::shared_ptr<RenderTexture> Read(const std::string& path);
   RenderTexture(int width, int height) : Texture(glm::ivec2(width, height)) {}
 
   /// Runs `draw` with this texture as the target. Not while something else is being drawn.

@@ -32,25 +32,28 @@ void AttachStage(GLuint program, GLenum kind, const std::string& file, const std
 
 }  // namespace
 
-const Shader& Shader::Use(const std::string& name, const std::string& defines) {
-  static std::map<std::pair<std::string, std::string>, Shader> programs;
-  Shader& shader = programs[{name, defines}];
-  if (!shader.program_.Exists()) shader.Compile("shaders/" + name, defines);
+const Shader& Shader::Use(const std::string& name, const std::string& defines) { return Use(name, name, defines); }
+
+const Shader& Shader::Use(const std::string& vertex, const std::string& fragment, const std::string& defines) {
+  static std::map<std::array<std::string, 3>, Shader> programs;
+  Shader& shader = programs[{vertex, fragment, defines}];
+  if (!shader.program_.Exists())
+    shader.Compile("shaders/" + vertex + ".vert", "shaders/" + fragment + ".frag", defines);
   glUseProgram(shader.program_.Id());
   return shader;
 }
 
-void Shader::Compile(const std::string& name, const std::string& defines) {
+void Shader::Compile(const std::string& vertex, const std::string& fragment, const std::string& defines) {
   const GLuint program = program_.Id();
   locations_.clear();
-  AttachStage(program, GL_VERTEX_SHADER, name + ".vert", defines);
-  AttachStage(program, GL_FRAGMENT_SHADER, name + ".frag", defines);
+  AttachStage(program, GL_VERTEX_SHADER, vertex, defines);
+  AttachStage(program, GL_FRAGMENT_SHADER, fragment, defines);
   glLinkProgram(program);
   GLint linked = 0;
   Message message{};
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
   glGetProgramInfoLog(program, message.size(), nullptr, message.data());
-  if (!linked) throw DataError(name + ": " + message.data());
+  if (!linked) throw DataError(fragment + ": " + message.data());
 }
 
 int Shader::Location(std::string_view uniform) const {

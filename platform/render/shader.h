@@ -13,6 +13,10 @@ class Shader {
   /// Makes that program the current one, compiling it on first use with each word of `defines` defined.
   /// Throws `DataError` when it does not compile.
   static const Shader& Use(const std::string& name, const std::string& defines = "");
+  /// The same for a program whose two files have different names.
+  static const Shader& Use(const std::string& vertex, const std::string& fragment, const std::string& defines);
+
+  bool Has(std::string_view uniform) const { return Location(uniform) >= 0; }
 
   // For the current program. A uniform that it lacks is passed over.
   void Set(std::string_view uniform, int value) const;
@@ -24,7 +28,7 @@ class Shader {
   void Set(std::string_view uniform, const Mat4& value) const;
 
  private:
-  void Compile(const std::string& name, const std::string& defines);
+  void Compile(const std::string& vertex, const std::string& fragment, const std::string& defines);
   int Location(std::string_view uniform) const;
 
   GlObject program_{GlObject::Kind::Program};

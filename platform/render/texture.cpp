@@ -1,13 +1,13 @@
 #include "platform/render/texture.h"
 
+#include <bit>
 #include <fstream>
 
 #include "platform/render/gl.h"
+#include "platform/render/render_texture.h"
 #include "platform/storage/files.h"
 
 namespace {
-
-constexpr uint32_t kLargestSide = 8192;
 
 /// From the file's header alone, since decoding is slow and many textures are never shown.
 glm::ivec2 PngSize(const std::string& fileName) {
@@ -19,7 +19,7 @@ glm::ivec2 PngSize(const std::string& fileName) {
   const auto side = [&](size_t at) {
     uint32_t number = 0;
     for (const char byte : header.substr(at, sizeof number)) number = number << 8 | static_cast<uint8_t>(byte);
-    if (!header.starts_with(kSignature) || number == 0 || number > kLargestSide) {
+    if (!header.starts_with(kSignature) || number == 0 || number > Texture::kLargestSide) {
       throw DataError(fileName + ": not a usable picture");
     }
     return number;
@@ -27,9 +27,31 @@ glm::ivec2 PngSize(const std::string& fileName) {
   return {side(kWidthAt), side(kHeightAt)};
 }
 
+int LevelCount(glm::ivec2 size) { return std::bit_width<unsigned>(std::max(size.x, size.y)); }
+
+void Upload(int level, const Bitmap& pixels, const PixelRect& region) {
+  const glm::ivec2 size = region.end - region.min;
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, pixels.Width());
+  glTexSubImage2D(GL_TEXTURE_2D, level, region.min.x, region.min.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                  &pixels.At(region.min.x, region.min.y));
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+/// Sets `region` of `half` to the means of `whole`'s pixels, four by four.
+void Halve(const Bitmap& whole, Bitmap& half, const PixelRect& region) {
+  const glm::ivec2 step = glm::min(whole.Size() - 1, 1);
+  for (int y = region.min.y; y < region.end.y; ++y) {
+    for (int x = region.min.x; x < region.end.x; ++x) {
+      const auto at = [&](int right, int down) { return glm::u16vec4(whole.At(2 * x + right, 2 * y + down)); };
+      half.At(x, y) = (at(0, 0) + at(step.x, 0) + at(0, step.y) + at(step.x, step.y) + uint16_t{2}) / uint16_t{4};
+    }
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Read(const std::string& path) {
+  if (Assets::Exists(path + ".yaml")) return Assets::Load<RenderTexture>(path);
   if (const std::string svg = path + ".svg"; Assets::Exists(svg)) {
     return std::make_shared<Texture>(Bitmap::DecodeSvg(ReadFile(Assets::File(svg)), svg));
   }
@@ -71,12 +93,23 @@ void Texture::Bind(int unit) const {
   const PixelRect stale = BindStorage(unit) ? PixelRect{{0, 0}, size_} : ChangedSince(uploadedVersion_);
   uploadedVersion_ = version_;
   if (stale.IsEmpty()) return;
-  const glm::ivec2 size = stale.end - stale.min;
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, size_.x);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, stale.min.x, stale.min.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                  &pixels.At(stale.min.x, stale.min.y));
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  Upload(0, pixels, stale);
+  if (mipmaps) UpdateMipmaps(stale);
+}
+
+// Not glGenerateMipmap, which would go over the whole texture for each dab of paint.
+void Texture::UpdateMipmaps(PixelRect region) const {
+  mipmaps_.resize(LevelCount(size_) - 1);
+  const Bitmap* whole = &pixels_;
+  int level = 0;
+  for (Bitmap& half : mipmaps_) {
+    const glm::ivec2 size = glm::max(whole->Size() / 2, 1);
+    if (half.Size() != size) half = Bitmap(size.x, size.y);
+    region = {glm::min(region.min / 2, size - 1), glm::min((region.end + 1) / 2, size)};
+    Halve(*whole, half, region);
+    Upload(++level, half, region);
+    whole = &half;
+  }
 }
 
 bool Texture::BindStorage(int unit) const {
@@ -84,7 +117,7 @@ bool Texture::BindStorage(int unit) const {
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, storage_.Id());
   if (!isNew) return false;
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size_.x, size_.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexStorage2D(GL_TEXTURE_2D, mipmaps ? LevelCount(size_) : 1, GL_RGBA8, size_.x, size_.y);
   // Blending two levels would double the cost of each read without a GPU.
   const GLint mipFilter = Graphics::IsAccelerated() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? mipFilter : GL_LINEAR);

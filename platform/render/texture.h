@@ -6,10 +6,12 @@
 #include "platform/render/bitmap.h"
 #include "platform/render/graphics.h"
 
-/// A picture to draw with. The one at "textures/wood" is that .png or .svg file of the assets. A file is decoded when
-/// its pixels are first needed, and they reach the graphics context when it is first drawn.
+/// A picture to draw with. The one at "textures/wood" is that .png or .svg file of the assets, or a `RenderTexture`. A
+/// file is decoded when its pixels are first needed, and they reach the graphics context when it is first drawn.
 class Texture : public Asset {
  public:
+  static constexpr int kLargestSide = 8192;
+
   static std::shared_ptr<Texture> Read(const std::string& path);
   /// One white pixel.
   static const std::shared_ptr<Texture>& White();
@@ -49,6 +51,10 @@ class Texture : public Asset {
  private:
   static constexpr int kEditsKept = 32;
 
+  /// Brings `region` of the smaller copies in line with the pixels, and uploads it.
+  void UpdateMipmaps(PixelRect region) const;
+
+  mutable std::vector<Bitmap> mipmaps_;
   int version_ = 0;
   mutable int uploadedVersion_ = 0;
   std::array<PixelRect, kEditsKept> edits_;

@@ -6,14 +6,17 @@
 #include <set>
 
 #include "platform/data/types.h"
+#include "platform/render/material.h"
+#include "platform/render/model.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/component.h"
+#include "platform/scene/layer_mask.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scene.h"
 
 namespace {
 
 constexpr std::string_view kEnabledKey = "enabled";
-constexpr int kLayerCount = 32;
 
 std::string PrefabFile(const std::string& path) { return "prefabs/" + path + ".yaml"; }
 
@@ -147,6 +150,8 @@ class SceneBuilder {
         ApplyComponent("RectTransform", value, object, top);
       } else if (key == "components") {
         for (const auto& [type, fields] : value.Entries()) ApplyComponent(type, fields, object, top);
+      } else if (key == "materials") {
+        for (const auto& [name, material] : value.Entries()) ReplaceMaterial(object, name, material);
       } else if (key == "overrides") {
         for (const auto& [path, changes] : value.Entries()) Apply(changes, FindOverridden(object, path, changes), top);
       } else if (key == "children") {
@@ -166,10 +171,23 @@ class SceneBuilder {
 
   void ApplyModel(const DataNode& path, SceneObject& object) {
     const std::vector<Component*> before = object.GetComponentsInChildren<Component>(Inactive::Include);
-    path.Fail("MODEL");
+    Assets::FromField<Model>(path)->Instantiate(object);
     for (Component* component : object.GetComponentsInChildren<Component>(Inactive::Include)) {
       if (std::ranges::count(before, component) == 0) broughtByModels_.insert(component);
     }
+  }
+
+  static void ReplaceMaterial(SceneObject& object, const std::string& name, const DataNode& replacement) {
+    const std::shared_ptr<Material> material = Assets::FromField<Material>(replacement);
+    int replaced = 0;
+    for (Renderer* renderer : object.GetComponentsInChildren<Renderer>(Inactive::Include)) {
+      for (size_t slot = 0; slot < renderer->SharedMaterials().size(); ++slot) {
+        if (renderer->SharedMaterial(slot)->name != name) continue;
+        renderer->SetSharedMaterial(material, slot);
+        ++replaced;
+      }
+    }
+    if (replaced == 0) replacement.Fail(fmt::format("no model here has a material '{}'", name));
   }
 
   /// Descendants that named no layer of their own follow.
@@ -228,7 +246,7 @@ int ReadLayer(const DataNode& node) {
   const DataNode* number = isNumber ? &node : Assets::Yaml("layers.yaml").Find(text);
   if (!number) node.Fail(fmt::format("layers.yaml has no layer '{}'", text));
   const int layer = ReadValue<int>(*number);
-  if (layer < 0 || layer >= kLayerCount) node.Fail("a layer is a number from 0 to 31");
+  if (layer < 0 || layer >= LayerMask::kLayerCount) node.Fail("a layer is a number from 0 to 31");
   return layer;
 }
 

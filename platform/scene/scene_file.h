@@ -16,6 +16,7 @@ class SceneObject;
 //   rotation              local Euler angles
 //   prefab: ui/card       begin as a copy of prefabs/ui/card.yaml
 //   model: models/chair   begin with the nodes of that model below the object
+//   materials             {name: material}: what to draw with in place of the model's materials of those names
 //   components            {Type: {fields}}. This adds the component, or changes the fields of the one that the prefab
 //   or
 //                         model brought. "Type#label" tells apart several of one type. Each takes `enabled` too.

@@ -1,0 +1,39 @@
+#include "platform/render/model.h"
+
+#include <fmt/core.h>
+
+#include "platform/render/gltf.h"
+#include "platform/render/mesh.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/storage/files.h"
+
+std::shared_ptr<Model> Model::Read(const std::string& path) {
+  const std::string file = path + ".glb";
+  const std::filesystem::path found = Assets::File(file);
+  try {
+    return std::make_shared<Model>(ReadGltf(ReadFile(found), std::filesystem::path(path).parent_path()));
+  } catch (const std::exception& error) {
+    throw DataError(fmt::format("{}: not a usable model ({})", file, error.what()));
+  }
+}
+
+void Model::Instantiate(SceneObject& parent) const {
+  std::vector<SceneObject*> objects;
+  for (const Node& node : nodes) {
+    SceneObject& object = SceneObject::Create(node.name, node.parent < 0 ? &parent : objects[node.parent]);
+    object.SetLocalPosition(node.position);
+    object.SetLocalRotation(node.rotation);
+    object.SetLocalScale(node.scale);
+    objects.push_back(&object);
+  }
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const Node& node = nodes[i];
+    if (node.mesh && node.mesh->rig) {
+      auto& renderer = objects[i]->AddComponent<SkinnedMeshRenderer>();
+      renderer.mesh = node.mesh;
+      for (const int bone : node.bones) renderer.bones.emplace_back(objects[bone]);
+    } else if (node.mesh) {
+      objects[i]->AddComponent<MeshRenderer>().mesh = node.mesh;
+    }
+  }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/data/asset.h"
+
+class Mesh;
+class SceneObject;
+
+/// The glTF file <path>.glb, turned into left-handed space. Its pictures are PNG files among the assets.
+class Model : public Asset {
+ public:
+  struct Node {
+    std::string name;
+    int parent = -1;  ///< An earlier node, or -1 at the top.
+    Vec3 position{0};
+    Quat rotation = kNoRotation;
+    Vec3 scale{1};
+    std::shared_ptr<Mesh> mesh;
+    std::vector<int> bones;
+  };
+
+  /// Keys for one thing about one node.
+  struct Channel {
+    enum class Kind { Position, Rotation, Scale, Shape };
+
+    std::string node;
+    Kind kind;
+    int shape = 0;
+    std::vector<float> times;
+    std::vector<Vec4> values;  ///< A rotation is x, y, z, w; a shape's weight is x, from 0 to 100.
+  };
+
+  /// Throws `DataError` for a file that is broken in any way.
+  static std::shared_ptr<Model> Read(const std::string& path);
+
+  /// Makes an object for each node below `parent`. One with a mesh gets a `MeshRenderer`, or a `SkinnedMeshRenderer`
+  /// if it has bones or blend shapes.
+  void Instantiate(SceneObject& parent) const;
+
+  std::vector<Node> nodes;
+  /// A channel of weights drives the shapes that its extras list as "shapes", or else all.
+  std::map<std::string, std::vector<Channel>> animations;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/render/drawable.h"
+
+class Sprite;
+
+/// Something drawn with materials, one in each slot. A slot's material is *shared* with whoever else has it, until
+/// `OwnMaterial` swaps it for a copy.
+class Renderer : public Drawable {
+ public:
+  using Materials = std::vector<std::shared_ptr<Material>>;
+
+  void Describe(Fields& fields) override;
+
+  const Materials& SharedMaterials() const { return materials_.empty() ? DefaultMaterials() : materials_; }
+  void SetSharedMaterials(Materials materials) { materials_ = std::move(materials); }
+  /// Every slot's `OwnMaterial`.
+  const Materials& OwnMaterials();
+
+  // These throw for a slot that there is not.
+  const std::shared_ptr<Material>& SharedMaterial(int slot = 0) const { return SharedMaterials().at(slot); }
+  void SetSharedMaterial(std::shared_ptr<Material> material, int slot = 0);
+  /// A material that only this renderer has, to be changed freely.
+  const std::shared_ptr<Material>& OwnMaterial(int slot = 0);
+  /// Takes a `Material::Copy` as the slot's own; any other material is copied when `OwnMaterial` asks for it.
+  void SetOwnMaterial(std::shared_ptr<Material> material, int slot = 0);
+
+  int sortingOrder = 0;  ///< Added to the order of its blended materials.
+
+ private:
+  /// The materials of a renderer that was given none.
+  virtual const Materials& DefaultMaterials() const = 0;
+
+  Materials materials_;
+  Materials own_;  ///< By slot; it counts while the slot still holds it.
+};
+
+/// Draws a mesh: each sub-mesh with its slot's material, and the last one again with any further materials.
+class MeshRenderer : public Renderer {
+ public:
+  void Describe(Fields& fields) override;
+  void Submit(DrawList& list) override;
+
+  /// The mesh as it is seen now, in the object's space; null when there is none.
+  virtual const Mesh* PosedMesh() { return mesh.get(); }
+  /// The sub-mesh that the material of `slot` is drawn on. There must be a mesh.
+  int SubMeshOf(int slot) const;
+
+  std::shared_ptr<Mesh> mesh;
+
+ private:
+  const Materials& DefaultMaterials() const override;
+};
+
+/// Draws a sprite in its object's x-y plane, to be read from the -z side.
+class SpriteRenderer : public Renderer {
+ public:
+  void Describe(Fields& fields) override;
+  void Submit(DrawList& list) override;
+
+  std::shared_ptr<Sprite> sprite;
+  Color color = kWhite;
+
+ private:
+  const Materials& DefaultMaterials() const override;
+};
+
+/// Unlit, blended and two-sided: the material of sprites and particles that name none.
+const Renderer::Materials& DefaultSpriteMaterials();
