@@ -1,9 +1,11 @@
 #include "framework/types.h"
 
 #include "framework/core/types.h"
+#include "framework/services/types.h"
 #include "platform/types.h"
 
 void RegisterFrameworkTypes() {
   RegisterPlatformTypes();
   RegisterCoreTypes();
+  RegisterServiceTypes();
 }

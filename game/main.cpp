@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "game/types.h"
+#include "game/salon.h"
 #include "platform/app/application.h"
 
 int main() {
   try {
     Application application({.display = Display::Window, .title = "Lash Salon"});
-    RegisterGameTypes();
+    StartSalon();
     application.Run();
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

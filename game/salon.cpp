@@ -26,7 +26,8 @@ class SalonRules : public GameRules {
   }
 
   Missions CurrentMissions() override {
-    return {SdkHelper::RegularMissionId(), SdkHelper::AnalyticsData.vipMission.missionID, SdkHelper::VipOptionalLevelName};
+    return {SdkHelper::RegularMissionId(), SdkHelper::AnalyticsData.vipMission.missionID,
+            SdkHelper::VipOptionalLevelName};
   }
 
   static const LevelFunnelData& Funnel() {

@@ -1,5 +1,9 @@
 #include "game/types.h"
 
 #include "framework/types.h"
+#include "game/levels/types.h"
 
-void RegisterGameTypes() { RegisterFrameworkTypes(); }
+void RegisterGameTypes() {
+  RegisterFrameworkTypes();
+  RegisterLevelTypes();
+}

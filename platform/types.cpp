@@ -1,9 +1,14 @@
 #include "platform/types.h"
 
+#include "platform/audio/audio_source.h"
+#include "platform/data/types.h"
+#include "platform/publisher/local_publisher.h"
+#include "platform/publisher/publisher_card.h"
 #include "platform/render/types.h"
 #include "platform/ui/types.h"
 
 void RegisterPlatformTypes() {
   RegisterRenderTypes();
   RegisterUiTypes();
+  Types::Register<AudioSource, LocalPublisherSettings, PublisherCard>();
 }

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/base/names.h"
 #include "platform/base/random.h"
 
-/// List operations that the standard library lacks. Taking an item from an empty list throws `std::out_of_range`.
+/// List operations. Taking an item from an empty list throws `std::out_of_range`.
 class KZ_Utility_CollectionHelper {
  public:
   /// Goes round the list in both directions: -1 is the last item, and the count is the first.
@@ -30,6 +31,25 @@ class KZ_Utility_CollectionHelper {
   template <class List, class Item>
   static bool Contains(const List& list, const Item& queried) {
     return std::find(list.begin(), list.end(), queried) != list.end();
+  }
+
+  static auto Copy(const auto& list) { return list; }
+  static auto ToList(const auto& sequence) { return std::vector(sequence.begin(), sequence.end()); }
+  static auto ToHashSet(const auto& sequence) { return std::unordered_set(sequence.begin(), sequence.end()); }
+  static void ForEach(auto& sequence, auto action) { std::ranges::for_each(sequence, action); }
+  /// Throws `std::bad_cast` for an item of another class; null stays null.
+  template <class To, class From>
+  static std::vector<To*> Cast(const std::vector<From*>& list) {
+    std::vector<To*> converted;
+    for (From* item : list) converted.push_back(item ? &dynamic_cast<To&>(*item) : nullptr);
+    return converted;
+  }
+};
+
+class KZ_Utility_DictionaryUtility {
+ public:
+  static void SetOrAdd(auto& dictionary, const auto& key, const auto& value) {
+    dictionary.insert_or_assign(key, value);
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/fader.h"
 #include "framework/core/game_manager.h"
+#include "framework/core/loading_core.h"
 #include "framework/core/progression.h"
 #include "framework/core/scene_loader.h"
 #include "framework/core/tags.h"
@@ -13,6 +14,7 @@ void RegisterCoreTypes() {
                   KZ_DataControl_UserDataController, KZ_ProgressionSystem_ProgressionManager>();
   Types::Register<KZ_SceneManagement_MainScenesData, KZ_SceneManagement_CoreScenesData,
                   KZ_SceneManagement_CoreSceneDataRelations, KZ_DataControl_GameDataController,
-                  KZ_SceneManagement_LoaderDataPreparer, KZ_SceneManagement_SceneLoader, Fader>();
+                  KZ_SceneManagement_LoaderDataPreparer, KZ_SceneManagement_SceneLoader, Fader,
+                  KZ_LoadingScreen_FakeLoadingSceneInitializer>();
   Types::Register<KZ_TargetSystem_TargetGetterByTag, KZ_TargetSystem_TargetGetterTagWithChildren>();
 }

@@ -17,12 +17,18 @@ void ABTestControl::Describe(Fields& fields) {
 bool ABTestControl::ReadFlag(ABCheck abCheck) const {
   const Publisher& publisher = Publisher::Current();
   switch (abCheck) {
-    case ABCheck::LevelFunnel: return true;
-    case ABCheck::TwoEyes: return publisher.RemoteFlag("two_eyes", two_eyes);
-    case ABCheck::BattleRV: return publisher.RemoteFlag("BattleRV", false);
-    case ABCheck::SkipLevel: return publisher.RemoteFlag("skip_client", skip_client);
-    case ABCheck::ChooseMechanics: return publisher.RemoteFlag("choose_mechanic", choose_mechanic);
-    case ABCheck::Gld_changes: return publisher.RemoteFlag("gld_changes", gld_changes);
+    case ABCheck::LevelFunnel:
+      return true;
+    case ABCheck::TwoEyes:
+      return publisher.RemoteFlag("two_eyes", two_eyes);
+    case ABCheck::BattleRV:
+      return publisher.RemoteFlag("BattleRV", false);
+    case ABCheck::SkipLevel:
+      return publisher.RemoteFlag("skip_client", skip_client);
+    case ABCheck::ChooseMechanics:
+      return publisher.RemoteFlag("choose_mechanic", choose_mechanic);
+    case ABCheck::Gld_changes:
+      return publisher.RemoteFlag("gld_changes", gld_changes);
   }
   return false;
 }

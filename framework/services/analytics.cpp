@@ -27,22 +27,38 @@ struct DesignEvent {
 DesignEvent MakeDesignEvent(DesignEventType type, const std::string& name, int number) {
   const GameRules::Missions missions = GameRules::Current().CurrentMissions();
   const int customer = KZ_ProgressionSystem_ProgressionManager::Instance().MainProgression + 1;
-  const EventParameters vipLevel = {{"lastMissionId", missions.regularId}, {"optionalLevelID", number},
-                                    {"optionalLevelName", name}, {"missionStartedType", "new"}};
-  const EventParameters step = {{"missionID", missions.regularId}, {"miniMissionName", name}, {"miniMissionID", number},
-                                {"missionStartedType", "new"}, {"CustomerID", customer}};
-  const EventParameters vipStep = {{"missionID", missions.vipId}, {"optionalLevelName", missions.vipLevelName},
-                                   {"miniMissionID", number}, {"miniMissionName", name}};
+  const EventParameters vipLevel = {{"lastMissionId", missions.regularId},
+                                    {"optionalLevelID", number},
+                                    {"optionalLevelName", name},
+                                    {"missionStartedType", "new"}};
+  const EventParameters step = {{"missionID", missions.regularId},
+                                {"miniMissionName", name},
+                                {"miniMissionID", number},
+                                {"missionStartedType", "new"},
+                                {"CustomerID", customer}};
+  const EventParameters vipStep = {{"missionID", missions.vipId},
+                                   {"optionalLevelName", missions.vipLevelName},
+                                   {"miniMissionID", number},
+                                   {"miniMissionName", name}};
   switch (type) {
-    case DesignEventType::VipLevelStarted: return {"optionalMissionStarted", vipLevel};
-    case DesignEventType::VipLevelFailed: return {"optionalLevelFailed", vipLevel};
-    case DesignEventType::VipLevelCompleted: return {"optionalLevelCompleted", vipLevel};
-    case DesignEventType::MiniLevelStarted: return {"miniLevelStarted", step};
-    case DesignEventType::MiniLevelCompleted: return {"miniLevelCompleted", step};
-    case DesignEventType::SpecialMiniLevelStarted: return {"specialMiniLevelStarted", vipStep};
-    case DesignEventType::SpecialMiniLevelCompleted: return {"specialMiniLevelCompleted", vipStep};
-    case DesignEventType::SkipSecondEye: return {"SkipSecondEye", {{"missionID", missions.regularId}}};
-    default: return {};
+    case DesignEventType::VipLevelStarted:
+      return {"optionalMissionStarted", vipLevel};
+    case DesignEventType::VipLevelFailed:
+      return {"optionalLevelFailed", vipLevel};
+    case DesignEventType::VipLevelCompleted:
+      return {"optionalLevelCompleted", vipLevel};
+    case DesignEventType::MiniLevelStarted:
+      return {"miniLevelStarted", step};
+    case DesignEventType::MiniLevelCompleted:
+      return {"miniLevelCompleted", step};
+    case DesignEventType::SpecialMiniLevelStarted:
+      return {"specialMiniLevelStarted", vipStep};
+    case DesignEventType::SpecialMiniLevelCompleted:
+      return {"specialMiniLevelCompleted", vipStep};
+    case DesignEventType::SkipSecondEye:
+      return {"SkipSecondEye", {{"missionID", missions.regularId}}};
+    default:
+      return {};
   }
 }
 

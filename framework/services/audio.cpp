@@ -102,7 +102,8 @@ void Manager::PlaySoundLoop(Sound sound, bool startStop) {
   source.clip = GetClip(*entry);
   source.volume = entry->volume;
   startStop ? source.Play() : source.Stop();
-  DebugHelper::Log(startStop ? "green" : "red", EnumName(sound) + (startStop ? " sound loop started!" : " sound loop paused!"));
+  DebugHelper::Log(startStop ? "green" : "red",
+                   EnumName(sound) + (startStop ? " sound loop started!" : " sound loop paused!"));
 }
 
 void Manager::PlayBackgroundSound(Sound sound, bool startStop) {

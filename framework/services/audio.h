@@ -8,11 +8,33 @@ class AudioClip;
 class AudioSource;
 
 enum class Sound {
-  Background, GeneralButton, CameraFlash, Eyeliner, OneByOneAddToLashes, OneByOneDipInGlue, MascaraOrBrush,
-  RemoveExtension, Lipstick, MakeupEyeshadow, MakeupGlitters, UiDotsBar, UiEndLevelScreenUnlockBar,
-  UiEndLevelScreenHartsBar, LashLiftingGlueAdding, LashLiftingGlueSpreading, LashLiftingStickOn, LashLiftingStickOff,
-  SuccessConfetti, FeedbackHarts, FeedbackText, UnlockItem, CleaningSpray, Coins, CleaningBubbleBlow,
-  BackgroundChooseBattle, None,
+  Background,
+  GeneralButton,
+  CameraFlash,
+  Eyeliner,
+  OneByOneAddToLashes,
+  OneByOneDipInGlue,
+  MascaraOrBrush,
+  RemoveExtension,
+  Lipstick,
+  MakeupEyeshadow,
+  MakeupGlitters,
+  UiDotsBar,
+  UiEndLevelScreenUnlockBar,
+  UiEndLevelScreenHartsBar,
+  LashLiftingGlueAdding,
+  LashLiftingGlueSpreading,
+  LashLiftingStickOn,
+  LashLiftingStickOff,
+  SuccessConfetti,
+  FeedbackHarts,
+  FeedbackText,
+  UnlockItem,
+  CleaningSpray,
+  Coins,
+  CleaningBubbleBlow,
+  BackgroundChooseBattle,
+  None,
 };
 
 struct SoundAudioClip {

@@ -26,7 +26,9 @@ void Vibration::PlayAdvancedPatterns(AdvancedPatterns index) {
   Haptics::Play(vibrationPatterns.at(static_cast<size_t>(index)).RumbleWaveFormAsset);
 }
 
-void Vibration::PlayContimuousHaptics() { Haptics::PlayContinuous(/*intensity=*/0.15f, /*sharpness=*/1, /*seconds=*/15); }
+void Vibration::PlayContimuousHaptics() {
+  Haptics::PlayContinuous(/*intensity=*/0.15f, /*sharpness=*/1, /*seconds=*/15);
+}
 
 void Vibration::PlayCyclicVibration(float time) {
   if (cycllicVib) return;

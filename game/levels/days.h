@@ -33,7 +33,9 @@ class DaysDataController : public KZ_Patterns_SingletonMono<DaysDataController> 
   int SetDayDataNumber(int levelIndex) { return GetDay(levelIndex); }
   int GetTheIndexInsideTheDay(int levelIndex) { return GetDaysData(levelIndex).indexInsideTheDay; }
   int GetTheNumberOfLevelInDay(int levelIndex) { return GetDaysData(levelIndex).levelsInDay; }
-  bool IsEndOfTheDay(int levelIndex) { return GetTheIndexInsideTheDay(levelIndex) == GetTheNumberOfLevelInDay(levelIndex); }
+  bool IsEndOfTheDay(int levelIndex) {
+    return GetTheIndexInsideTheDay(levelIndex) == GetTheNumberOfLevelInDay(levelIndex);
+  }
 
   bool isSet = false;
   int dayIndex = 0;

@@ -7,10 +7,13 @@
 
 #include "platform/app/window.h"
 #include "platform/app/window_input.h"
+#include "platform/input/input.h"
+#include "platform/audio/audio_device.h"
 #include "platform/base/clock.h"
 #include "platform/data/asset.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/haptics/haptics.h"
 #include "platform/render/frame_buffer.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/routine.h"
@@ -28,6 +31,10 @@ Application::Application(const ApplicationOptions& options) {
   Screen::FitInto(options.size);
   if (options.display != Display::None) {
     window_ = std::make_unique<Window>(options.title, options.size, options.display == Display::OffScreen);
+  }
+  if (options.display == Display::Window) {
+    audio_ = std::make_unique<AudioDevice>();
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // Only for its rumble, so the game goes on without.
   }
 }
 
@@ -66,6 +73,7 @@ void Application::Step(float seconds, Drawing drawing) {
   Lifecycle::LateUpdate();
   UpdateTweens(Tweens::UpdateType::Late);
   Canvas::LayOutAll();
+  Haptics::Update();
   if (drawing == Drawing::Draw) Draw();
   Routines::ResumeAtEndOfFrame();
   Lifecycle::EndFrame();
@@ -74,6 +82,7 @@ void Application::Step(float seconds, Drawing drawing) {
 void Application::HandleEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) closed_ = true;
+    if (event.type == SDL_CONTROLLERDEVICEADDED) Haptics::ConnectController(event.cdevice.which);
     if (event.type == SDL_WINDOWEVENT) window_->FitScreen();
     FeedWindowEvent(event);
   }

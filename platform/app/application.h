@@ -7,6 +7,7 @@
 #include "platform/render/bitmap.h"
 #include "platform/render/screen.h"
 
+class AudioDevice;
 class FrameBuffer;
 class Window;
 
@@ -53,5 +54,6 @@ class Application {
   void DrawInto(const FrameBuffer& frame);
 
   std::unique_ptr<Window> window_;
+  std::unique_ptr<AudioDevice> audio_;
   bool closed_ = false;
 };

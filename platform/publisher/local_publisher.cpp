@@ -87,9 +87,8 @@ void LocalPublisher::LevelUp(int level, const EventParameters& parameters) {
 }
 
 void LocalPublisher::ShowPrivacySettings() {
-  ShowCard("privacy", [this](bool agreed) {
-    settings_.consent = agreed ? Consent::Personalized : Consent::NonPersonalized;
-  });
+  ShowCard("privacy",
+           [this](bool agreed) { settings_.consent = agreed ? Consent::Personalized : Consent::NonPersonalized; });
 }
 
 void LocalPublisher::ShowRateUs() {

@@ -2,9 +2,7 @@
 
 #include "platform/base/clock.h"
 
-void PublisherCard::Describe(Fields& fields) {
-  fields.Add("seconds", seconds);
-}
+void PublisherCard::Describe(Fields& fields) { fields.Add("seconds", seconds); }
 
 void PublisherCard::OnUpdate() {
   if (seconds <= 0) return;

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "game/types.h"
+#include "framework/core/save_store.h"
+#include "game/salon.h"
 #include "platform/base/log.h"
 #include "platform/storage/files.h"
 
@@ -68,7 +69,7 @@ std::string FailureOf(const std::function<void()>& work) {
   return "";
 }
 
-Stage::Stage(const ApplicationOptions& options) : application_(options) { RegisterGameTypes(); }
+Stage::Stage(const ApplicationOptions& options) : application_(options) { InstallSalon(); }
 
 Scene& Stage::Load(const std::string& yaml) { return Scene::Load("Test", DataNode::ParseYaml(yaml, "test.yaml")); }
 
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
   std::string home = std::filesystem::temp_directory_path() / "salon-test-XXXXXX";
   if (!mkdtemp(home.data())) return 1;
   setenv("XDG_DATA_HOME", home.c_str(), 1);
+  KZ_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
   Assets::AddFolder(ExecutableFolder().parent_path() / "fixtures");
   Log::SetSink(WatchLog);
   testing::UnitTest::GetInstance()->listeners().Append(new ErrorCheck);

@@ -1,0 +1,144 @@
+#include "framework/core/save_store.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "framework/core/progression.h"
+#include "game/salon.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+#include "tests/support/test.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+using Saves = KZ_DataControl_UserDataController;
+using Progress = KZ_ProgressionSystem_MainProgressionSaveData;
+
+struct Everything : KZ_SavingSystem_SaveData {
+  static constexpr const char* kRecordName = "Test.Everything";
+  void Describe(Fields& fields) {
+    fields.Add("number", number);
+    fields.Add("ratio", ratio);
+    fields.Add("text", text);
+    fields.Add("bytes", bytes);
+    fields.Add("list", list);
+    fields.Add("flags", flags);
+  }
+  auto Values() const { return std::tie(number, ratio, text, bytes, list, flags); }
+
+  int number = 7;
+  float ratio = 0;
+  std::string text;
+  Bytes bytes;
+  std::vector<int> list{1};
+  std::map<int, bool> flags;
+};
+
+Everything Numbered(int number, size_t bytes) { return {.number = number, .bytes = Bytes(bytes, std::byte(number))}; }
+
+std::filesystem::path FileOf(const std::string& name) { return KZ_SavingSystem_SaveUtility::GetFilePath(name); }
+
+TEST(SaveStore, EveryKindOfFieldComesBackAndIdsAreSeparateFiles) {
+  EXPECT_EQ(Saves::ReadData<Everything>().number, 7);
+  EXPECT_TRUE(std::filesystem::is_empty(ApplicationDataPathProvider::Path()));
+
+  const Everything record{
+      {}, INT32_MIN, 0.1f, "é\n\"null\"", {std::byte(0), std::byte(255)}, {}, {{-3, true}, {4, false}}};
+  Saves::SaveData(record, "a");
+  EXPECT_EQ(Saves::ReadData<Everything>("a").Values(), record.Values());
+  EXPECT_EQ(Saves::ReadData<Everything>("b").number, 7);
+  EXPECT_TRUE(std::filesystem::exists(UserFolder() / "data/Test.Everythinga.save"));
+}
+
+TEST(SaveStore, DamagedAndForeignFilesAreErrors) {
+  Saves::SaveData(Everything{.number = 1234});
+  const std::string good = ReadFile(FileOf(Everything::kRecordName));
+  std::string changed = good;
+  changed.replace(changed.find("\"1234"), 5, "\"9234");
+  for (const std::string& content : {changed, good.substr(0, good.size() / 2), std::string(), std::string(9999, '[')}) {
+    std::ofstream(FileOf(Everything::kRecordName)) << content;
+    EXPECT_THAT(FailureOf([] { Saves::ReadData<Everything>(); }),
+                HasSubstr("Test.Everything.save: the file is damaged"));
+  }
+  std::ofstream(FileOf(Progress::kRecordName)) << good;
+  EXPECT_THAT(FailureOf([] { Saves::ReadData<Progress>(); }), HasSubstr("holds \"Test.Everything\""));
+}
+
+TEST(SaveStore, AnIdCannotLeaveTheFolder) {
+  for (const std::string& id : {std::string("/../../x"), std::string("\\x"), std::string("x\0y", 3)}) {
+    EXPECT_THROW(Saves::SaveData(Everything(), id), std::invalid_argument);
+    EXPECT_THROW(Saves::ReadData<Everything>(id), std::invalid_argument);
+  }
+}
+
+TEST(SaveStore, AFullDiskIsAnErrorAndLeavesTheOldFileWhole) {
+  Saves::SaveData(Numbered(1, 10));
+  InAnotherProcess([] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit room{};
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit noRoom{1000, room.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &noRoom);
+    const std::string failure = FailureOf([] { Saves::SaveData(Numbered(2, 5000)); });
+    setrlimit(RLIMIT_FSIZE, &room);
+    EXPECT_THAT(failure, HasSubstr("Cannot write"));
+  });
+  EXPECT_EQ(Saves::ReadData<Everything>().number, 1);
+}
+
+TEST(SaveStore, AProcessKilledWhileSavingLeavesTheOldOrTheNewRecord) {
+  constexpr size_t kBytes = 2000;
+  Saves::SaveData(Numbered(0, kBytes));
+  for (int moment = 0; moment < 100; ++moment) {
+    const int before = Saves::ReadData<Everything>().number;
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t saver = fork();
+    // The saver sends a byte after each record that it has saved.
+    for (int number = before + 1; saver == 0; ++number) {
+      Saves::SaveData(Numbered(number, kBytes));
+      if (write(pipeEnds[1], "+", 1) != 1) _exit(1);
+    }
+    close(pipeEnds[1]);
+    char mark;
+    int confirmed = before + static_cast<int>(read(pipeEnds[0], &mark, 1));
+    usleep(moment * 37);
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+    while (read(pipeEnds[0], &mark, 1) == 1) ++confirmed;
+    close(pipeEnds[0]);
+
+    const auto record = Saves::ReadData<Everything>();
+    ASSERT_GT(confirmed, before);
+    ASSERT_THAT(record.number, testing::AnyOf(confirmed, confirmed + 1));
+    ASSERT_EQ(record.bytes, Numbered(record.number, kBytes).bytes);
+  }
+}
+
+TEST(SaveStore, StartUpMovesADamagedFileAsideAndKeepsTheRest) {
+  InAnotherProcess([] { Preferences::SetInt("lipstick", 1); });
+  Saves::SaveData(Everything{.number = 5});
+  const std::string file = FileOf(Progress::kRecordName);
+  std::ofstream(file) << "second";
+  std::ofstream(file + ".damaged") << "first";
+
+  Stage stage;
+  StartSalon();
+  EXPECT_EQ(KZ_ProgressionSystem_ProgressionManager::Instance().MainProgression, 0);
+  EXPECT_EQ(LogCount(file), 1);
+  EXPECT_EQ(ReadFile(file + ".damaged") + ReadFile(file + ".damaged-2"), "firstsecond");
+  EXPECT_EQ(Saves::ReadData<Everything>().number, 5);
+  EXPECT_EQ(Preferences::GetInt("lipstick"), 1);
+
+  KZ_GameManagement_MainUserDataSaver::DeleteSaveFiles();
+  EXPECT_EQ(Saves::ReadData<Everything>().number, 7);
+  EXPECT_EQ(Preferences::GetInt("lipstick"), 0);
+}
+
+}  // namespace
