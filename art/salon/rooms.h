@@ -1,0 +1,26 @@
+#pragma once
+
+#include "art/salon/seats.h"
+#include "art/salon/shell.h"
+
+namespace art {
+
+/// A room's starting look and the upgrades that follow it.
+inline constexpr int kLooks = 4;
+
+struct Room {
+  std::string name;
+  View view;
+  std::array<ShellStyle, kLooks> shells;
+  Prop (*couch)(int look);
+  Prop (*decor)(int look);
+};
+
+/// Where the clients are treated: blush and gold.
+Room Salon();
+/// Mint, oak and greenery.
+Room Spa();
+/// Plum and gold, by night.
+Room Lounge();
+
+}  // namespace art
