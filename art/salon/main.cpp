@@ -14,7 +14,7 @@ void WriteLook(const std::filesystem::path& assets, const Room& room, int look) 
     for (Primitive& primitive : node.primitives) primitive.mesh.Move(kUp * kFloorLevel);
     WriteModel(assets, fmt::format("rooms/{}_{}_{}", room.name, category, look), {node});
   };
-  Node couch{"Couch"}, decor{"Decor"}, shell{"WallsAndFloor"};
+  Node couch{"Body"}, decor{"Body"}, shell{"Body"};
   room.couch(look).BakeOcclusion().AddTo(couch);
   room.decor(look).BakeOcclusion().AddTo(decor);
   BuildShell(shell, room.shells[look], room.view, assets, fmt::format("rooms/{}_{}", room.name, look));
