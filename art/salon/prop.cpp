@@ -128,7 +128,7 @@ Prop& Prop::BakeOcclusion() {
 void Prop::AddTo(Node& node) const {
   const Material materials[] = {{.name = "Matte", .roughness = 0.85f},
                                 {.name = "Gloss", .roughness = 0.3f},
-                                {.name = "Metal", .roughness = 0.3f, .metallic = 1},
+                                {.name = "Metal", .roughness = 0.45f, .metallic = 0.4f},
                                 {.name = "Glow", .unlit = true},
                                 {.name = "Shadow", .blend = true, .unlit = true}};
   for (size_t i = 0; i < layers_.size(); ++i) {

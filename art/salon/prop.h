@@ -23,7 +23,7 @@ struct Coat {
 constexpr Coat Gloss(Color color) { return {color, Finish::Gloss}; }
 constexpr Coat Glow(Color color) { return {color, Finish::Glow}; }
 
-inline constexpr Coat kBrass{Hex(0xFFCB66), Finish::Metal};
+inline constexpr Coat kBrass{Hex(0xFFD070), Finish::Metal};
 inline constexpr Coat kChrome{Hex(0xE9E6F2), Finish::Metal};
 inline constexpr Coat kPorcelain = Gloss(Hex(0xFFFAF8));
 inline constexpr Coat kOak{Hex(0xE0B183)};

@@ -46,11 +46,12 @@ Prop SalonDecor(int look) {
   decor.Add(Mirror(Arch({0.86f, 1.06f}), frames[look], look == 0 ? 0 : 15), OnWall(0, 1.25f));
   decor.Add(Shelves(look == 0 ? 2 : 3, kPorcelain, stock), OnWall(0.75f, 1.0f));
   decor.Add(look < 2 ? RubberPlant(kPorcelain) : Palm(kBrass), OnFloor(look < 2 ? -0.64f : -0.9f, 0.85f, 0.85f));
-  decor.AddPair(Pendant(look < 2 ? Gloss(kMint) : kBrass), Hung(0.5f, 1.78f, 0.7f, 0.9f));
+  if (look < 2) decor.Add(FairyLights(2.6f), OnWall(0, 2.26f));
   if (look == 0) return decor.Add(Pouffe(kPink, kPorcelain), OnFloor(0.7f, 0.9f));
 
+  decor.AddPair(Pendant(look == 1 ? Gloss(kMint) : kBrass), Hung(0.56f, 2.0f, 1.15f));
   decor.Add(Trolley(look == 1 ? kChrome : kBrass, kPink, stock), OnFloor(0.62f, 0.7f, 0.9f));
-  decor.Add(Picture(HeartDrawing(), frames[look], kWhite, kRose), OnWall(1.26f, 1.35f));
+  decor.Add(Picture(HeartDrawing(), frames[look], kWhite, kRose), OnWall(1.17f, 1.4f, 0.75f));
   if (look == 1) return decor;
 
   decor.Add(Cabinet(1.3f, look == 2 ? kSeafoam : kCream, kBrass), OnFloor(0, kAlongWall));
@@ -62,7 +63,7 @@ Prop SalonDecor(int look) {
                     roses),
             OnWall(0, 0));
   decor.Add(Chandelier(), Hung(0, 2.42f, 0.5f, 1.15f));
-  return decor.Add(Balloons({kRose, kWhite, kGold, kPink}), OnFloor(1.12f, 0.7f, 0.8f));
+  return decor.Add(Balloons({kRose, kWhite, kGold, kPink}), OnFloor(1.0f, 0.55f, 0.65f));
 }
 
 Prop SpaCouch(int look) {

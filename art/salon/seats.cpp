@@ -31,19 +31,18 @@ Prop SlatBack(const SeatStyle& style, vec2 size) {
 
 Prop PlainBack(const SeatStyle& style, vec2 size) {
   constexpr int kPoints = 40;
-  const vec2 half(size.x / 2, size.y / 2 + 0.05f);
+  const vec2 half(size.x / 2 - 0.025f, size.y / 2 + 0.03f);
   Outline rim = Circle(1, kPoints);
   for (vec2& point : rim) point = glm::sign(point) * glm::sqrt(glm::abs(point)) * half;
-  const Mesh pad = Grid(kPoints, 10, [&](float u, float v) {
+  const Mesh pad = Grid(kPoints, 14, [&](float u, float v) {
     const vec2 round = OnCircle(v * kPi);
     const vec2 edge = rim[std::lround(u * kPoints) % kPoints];
-    return vec3(edge * std::pow(std::max(0.0f, round.y), 0.6f), -round.x * kBackThickness / 2);
+    return vec3(edge * std::pow(std::max(0.0f, round.y), 0.8f), -round.x * kBackThickness / 2);
   });
   const vec3 middle = kUp * (size.y - half.y);
   return Prop()
       .Add(Mesh(pad).Move(middle), {style.fabric})
-      .Add(Piping(rim, 0.011f).Move(middle - kForward * 0.008f), kPorcelain)
-      .Add(Sphere(0.016f, 8).Move({size.x * 0.2f, size.y * 0.62f, -0.042f}).AddMirrorX(), kPorcelain);
+      .Add(Piping(rim, 0.011f).Move(middle - kForward * 0.008f), kPorcelain);
 }
 
 Prop ChannelBack(const SeatStyle& style, vec2 size) {

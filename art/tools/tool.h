@@ -13,8 +13,8 @@ inline constexpr Color kLilac = Hex(0xB995EC);
 
 inline Material Plastic(std::string name, Color color) { return {std::move(name), color, 0.3f}; }
 inline Material Soft(std::string name, Color color) { return {std::move(name), color, 0.9f}; }
-inline Material Gilt(std::string name) { return {std::move(name), Hex(0xFFCB66), 0.25f, 1}; }
-inline Material Steel(std::string name) { return {std::move(name), Hex(0xE4E6F2), 0.25f, 1}; }
+inline Material Gilt(std::string name) { return {std::move(name), Hex(0xFFD27A), 0.3f, 0.5f}; }
+inline Material Steel(std::string name) { return {std::move(name), Hex(0xE6EAF8), 0.3f, 0.65f}; }
 
 /// A turned part with slightly rounded edges, from pairs of radius and height listed from the bottom up.
 Mesh Turned(const Outline& profile, float rounding = 0.6f);
