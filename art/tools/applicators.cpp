@@ -36,10 +36,11 @@ Node Spray() {
 Node GlueTube() {
   constexpr float kShoulder = -20, kCrimp = -62;
   const auto body = [](float squeeze, float from, float to, float extra) {
-    return Grid(24, 10, [=](float u, float v) {
+    return Grid(24, 16, [=](float u, float v) {
       const float t = mix(from, to, v);
-      const float depth = 7 * (1 - t * t * 0.93f) * (1 - 0.55f * squeeze * Bell(t - 0.5f, 0.25f));
-      const vec2 around = OnCircle(glm::fract(u) * kTau) * (vec2(mix(7.0f, 10.5f, t), depth) + extra);
+      const float dent = squeeze * Bell(t - 0.5f, 0.22f);
+      const vec2 radii = vec2(mix(7.0f, 10.5f, t), 7 - 6.5f * t * t) * (1.0f - dent * vec2(0.25f, 0.5f));
+      const vec2 around = OnCircle(glm::fract(u) * kTau) * (radii + extra);
       return vec3(around.x, mix(kShoulder, kCrimp, t), around.y);
     });
   };
@@ -50,7 +51,7 @@ Node GlueTube() {
   Node tool{"glue_tube"};
   tool.Add(squeezed(0, 1, 0).Append(Turned({{7, kShoulder - 1}, {7, kShoulder + 1}, {3, kShoulder + 3}}, 1)),
            Plastic("Tube", kLilac));
-  tool.Add(squeezed(0.2f, 0.75f, 0.15f), Plastic("Label", kWhite));
+  tool.Add(squeezed(0.2f, 0.75f, 0.25f), Plastic("Label", kWhite));
   tool.Add(Turned({{3.4f, -18}, {3.4f, -13}, {2, -12}, {0.6f, 0}, {0, 0}}), Plastic("Label", kWhite));
   tool.Add(mark(-5.6f).AddMorph("Squeeze", mark(-3.2f)), Plastic("Crimp", kRose));
   for (int i = -5; i <= 5; ++i) {
