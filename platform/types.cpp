@@ -1,7 +1,9 @@
 #include "platform/types.h"
 
+#include "platform/animation/types.h"
 #include "platform/audio/audio_source.h"
 #include "platform/data/types.h"
+#include "platform/particles/types.h"
 #include "platform/publisher/local_publisher.h"
 #include "platform/publisher/publisher_card.h"
 #include "platform/render/types.h"
@@ -9,6 +11,8 @@
 
 void RegisterPlatformTypes() {
   RegisterRenderTypes();
+  RegisterAnimationTypes();
+  RegisterParticleTypes();
   RegisterUiTypes();
   Types::Register<AudioSource, LocalPublisherSettings, PublisherCard>();
 }

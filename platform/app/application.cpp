@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/animation/animation.h"
 #include "platform/app/window.h"
 #include "platform/app/window_input.h"
 #include "platform/audio/audio_device.h"
@@ -69,6 +70,7 @@ void Application::Step(float seconds, Drawing drawing) {
   Lifecycle::Update();
   UpdateTweens(Tweens::UpdateType::Normal);
   Routines::ResumeDue();
+  UpdateAnimations();
   Lifecycle::LateUpdate();
   UpdateTweens(Tweens::UpdateType::Late);
   Canvas::LayOutAll();
