@@ -185,7 +185,8 @@ class ModelWriter {
     for (const std::string& name : skinned.node->joints) {
       const Placed& joint = Find(name);
       skin["joints"].push_back(joint.index);
-      meshToJoints.push_back(ToGltf(glm::inverse(joint.toModel) * skinned.toModel));
+      const mat4 bound = joint.node->bound ? joint.node->bound->Matrix() : joint.toModel;
+      meshToJoints.push_back(ToGltf(glm::inverse(bound) * skinned.toModel));
     }
     skin["inverseBindMatrices"] = file_.AddAccessor(meshToJoints);
     const int index = file_.Add("skins", skin);
@@ -213,6 +214,7 @@ class ModelWriter {
       add("rotation", track.rotations, Map(track.rotations, converted));
       add("scale", track.scales, Map(track.scales, &Key<vec3>::value));
       add("weights", track.weights, weights);
+      if (!track.shapes.empty()) json["channels"].back()["extras"]["shapes"] = track.shapes;
     }
     file_.Add("animations", json);
   }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct Node {
   /// model stands, so a skinned node at rest looks as it would without its skin.
   std::vector<std::string> joints;
   std::list<Node> children;
+  /// For a joint whose meshes were modelled in another pose: where it stood then, in the model's space.
+  std::optional<Pose> bound;
 
   /// Appends `mesh` to this node's primitive of that material, or begins one. Returns this node.
   Node& Add(const Mesh& mesh, const Material& material);
@@ -57,6 +60,7 @@ struct Track {
   std::vector<Key<quat>> rotations;
   std::vector<Key<vec3>> scales;
   std::vector<Key<std::vector<float>>> weights;  ///< From 0 to 1, one for each of the node's blend shapes.
+  std::vector<int> shapes;  ///< The blend shapes that `weights` drives, the others being left alone; empty for all.
 };
 
 struct Animation {

@@ -1,0 +1,87 @@
+#include "art/anatomy/skeleton.h"
+
+#include "art/anatomy/shaping.h"
+
+namespace art {
+namespace {
+
+constexpr int kTrunkBones = 5;
+constexpr int kLimbBones = 7;
+constexpr int kSideBones = kLimbBones + kFingers * kFingerBones;
+constexpr float kArmSpread = .75f;  ///< Radians from hanging.
+constexpr float kUpperArmLength = .225f;
+constexpr float kForearmLength = .205f;
+constexpr float kPalmLength = .072f;
+
+struct Finger {
+  const char* name;
+  vec3 knuckle;  ///< Millimetres from the wrist: along the hand, toward the thumb, toward the palm.
+  vec3 heading;
+  float length;
+};
+
+constexpr Finger kHand[kFingers] = {{"Thumb", {22, 17, 6}, {.72f, .62f, .3f}, 58},
+                                    {"Index", {72, 20, 0}, {1, .17f, 0}, 63},
+                                    {"Middle", {75, 6, -1}, {1, .04f, 0}, 69},
+                                    {"Ring", {72, -8, 0}, {1, -.09f, 0}, 64},
+                                    {"Little", {66, -20, 2}, {1, -.25f, 0}, 51}};
+
+void AddSide(std::vector<Bone>& bones, Side side) {
+  const auto add = [&](const std::string& name, int parent, vec3 start, vec3 end) {
+    bones.push_back({"rig:" + (NameOf(side) + name), parent, start, end});
+  };
+  const auto at = [&](float x, float y, float z) { return vec3(Outward(side) * x, y, z); };
+  const HandAxes axes = HandAxesOf(side);
+  const vec3 shoulder = at(.122f, -.188f, .022f), elbow = shoulder + axes.fingers * kUpperArmLength;
+  const vec3 wrist = elbow + axes.fingers * kForearmLength;
+  const vec3 hip = at(.066f, -.545f, .022f), knee = at(.078f, -.915f, .022f), ankle = at(.09f, -1.305f, .022f);
+  add("Shoulder", BoneOf(Trunk::Chest), at(.02f, -.17f, .022f), shoulder);
+  add("UpperArm", BoneOf(side, Limb::Shoulder), shoulder, elbow);
+  add("Forearm", BoneOf(side, Limb::UpperArm), elbow, wrist);
+  add("Hand", BoneOf(side, Limb::Forearm), wrist, wrist + axes.fingers * kPalmLength);
+  add("Thigh", BoneOf(Trunk::Hips), hip, knee);
+  add("Shin", BoneOf(side, Limb::Thigh), knee, ankle);
+  add("Foot", BoneOf(side, Limb::Shin), ankle, ankle + vec3(0, -.078f, -.115f));
+  const glm::mat3 fromHand(axes.fingers, axes.thumb, axes.palm);
+  for (int i = 0; i < kFingers; ++i) {
+    const Finger& finger = kHand[i];
+    const vec3 knuckle = wrist + fromHand * finger.knuckle * kMm;
+    const vec3 reach = fromHand * glm::normalize(finger.heading) * finger.length * kMm;
+    add(finger.name + std::string("1"), BoneOf(side, Limb::Hand), knuckle, knuckle + reach * .48f);
+    add(finger.name + std::string("2"), FingerBone(side, i, 0), knuckle + reach * .48f, knuckle + reach);
+  }
+}
+
+std::vector<Bone> BuildSkeleton() {
+  const vec3 hips(0, -.52f, .022f), waist(0, -.42f, .018f), ribs(0, -.31f, .018f), collar(0, -.15f, .022f);
+  const vec3 nape(0, -.06f, .012f);
+  std::vector<Bone> bones{{"rig:Hips", -1, hips, waist},
+                          {"rig:Spine", BoneOf(Trunk::Hips), waist, ribs},
+                          {"rig:Chest", BoneOf(Trunk::Spine), ribs, collar},
+                          {"rig:Neck", BoneOf(Trunk::Chest), collar, nape},
+                          {"rig:Head", BoneOf(Trunk::Neck), nape, {0, .05f, .012f}}};
+  for (const Side side : kSides) AddSide(bones, side);
+  return bones;
+}
+
+}  // namespace
+
+const std::vector<Bone>& Skeleton() {
+  static const std::vector<Bone> bones = BuildSkeleton();
+  return bones;
+}
+
+int BoneOf(Trunk part) { return static_cast<int>(part); }
+
+int BoneOf(Side side, Limb part) { return kTrunkBones + static_cast<int>(side) * kSideBones + static_cast<int>(part); }
+
+int FingerBone(Side side, int finger, int link) {
+  return BoneOf(side, Limb::Shoulder) + kLimbBones + finger * kFingerBones + link;
+}
+
+HandAxes HandAxesOf(Side side) {
+  const float out = Outward(side), sine = std::sin(kArmSpread), cosine = std::cos(kArmSpread);
+  return {{out * sine, -cosine, 0}, {-out * cosine, -sine, 0}, -kForward};
+}
+
+}  // namespace art
