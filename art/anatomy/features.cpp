@@ -16,20 +16,30 @@ float AlongEye(float x) { return (std::abs(x) - kEyeInnerX) / (kEyeOuterX - kEye
 float EyeX(Side side, float along) { return Outward(side) * mix(kEyeInnerX, kEyeOuterX, along); }
 
 float LidLine(float x) {
-  static const Profile line({{-.33f, -5.6f}, {-.15f, -5.7f}, {0, -6.2f}, {.14f, -7.2f}, {.33f, -9.2f}, {.55f, -9.7f},
-                             {.75f, -7.5f}, {.9f, -3.3f}, {1, .8f}, {1.12f, 3.2f}, {1.33f, 3.6f}});
+  static const Profile line({{-.33f, -5.6f},
+                             {-.15f, -5.7f},
+                             {0, -6.2f},
+                             {.14f, -7.2f},
+                             {.33f, -9.2f},
+                             {.55f, -9.7f},
+                             {.75f, -7.5f},
+                             {.9f, -3.3f},
+                             {1, .8f},
+                             {1.12f, 3.2f},
+                             {1.33f, 3.6f}});
   return line(AlongEye(x)) * kMm;
 }
 
 float LidTravel(float x) {
-  static const Profile travel({{0, 0}, {.05f, .23f}, {.14f, .56f}, {.3f, .89f}, {.48f, 1}, {.68f, .885f}, {.85f, .55f},
-                               {.94f, .26f}, {1, 0}});
+  static const Profile travel(
+      {{0, 0}, {.05f, .23f}, {.14f, .56f}, {.3f, .89f}, {.48f, 1}, {.68f, .885f}, {.85f, .55f}, {.94f, .26f}, {1, 0}});
   return travel(AlongEye(x)) * kFullTravel;
 }
 
 vec2 Unveiled(vec2 chart, float open) {
   // The share of the edge's travel that the skin makes, by millimetres above the edge.
-  static const Profile share({{0, 1}, {3.5f, .95f}, {8, .79f}, {16, .47f}, {24, .18f}, {30, .055f}, {36, .008f}, {42, 0}});
+  static const Profile share(
+      {{0, 1}, {3.5f, .95f}, {8, .79f}, {16, .47f}, {24, .18f}, {30, .055f}, {36, .008f}, {42, 0}});
   return {chart.x, chart.y + open * LidTravel(chart.x) * share((chart.y - LidLine(chart.x)) / kMm)};
 }
 

@@ -11,11 +11,11 @@ struct Station {
 };
 
 // Millimetres, chin to crown; front and back count toward the camera.
-constexpr Station kStations[] = {
-    {-96, 0, 62, 62, 2.0f},       {-93.5f, 14, 73, 47, 2.0f},  {-87, 26.5f, 79, 30, 2.0f}, {-76, 42, 81, 6, 2.0f},
-    {-62, 56.5f, 84, -21, 2.1f},  {-45, 68, 84.5f, -49, 2.25f}, {-25, 76, 83, -77, 2.45f},  {-5, 79, 81.5f, -94, 2.5f},
-    {20, 80.5f, 82.5f, -101, 2.5f}, {45, 80, 80, -100, 2.4f},   {72, 70.5f, 66, -87, 2.2f}, {92, 52.5f, 45, -65, 2.05f},
-    {104, 31, 22, -41, 2.0f},     {110, 0, -9, -9, 2.0f}};
+constexpr Station kStations[] = {{-96, 0, 62, 62, 2.0f},    {-93.5f, 14, 73, 47, 2.0f},  {-87, 26.5f, 79, 30, 2.0f},
+                                 {-76, 42, 81, 6, 2.0f},    {-62, 56.5f, 84, -21, 2.1f}, {-45, 68, 84.5f, -49, 2.25f},
+                                 {-25, 76, 83, -77, 2.45f}, {-5, 79, 81.5f, -94, 2.5f},  {20, 80.5f, 82.5f, -101, 2.5f},
+                                 {45, 80, 80, -100, 2.4f},  {72, 70.5f, 66, -87, 2.2f},  {92, 52.5f, 45, -65, 2.05f},
+                                 {104, 31, 22, -41, 2.0f},  {110, 0, -9, -9, 2.0f}};
 
 // The outline is smooth in latitude, where chin and crown are ordinary points, though not in height.
 float Latitude(float y) { return std::asin(glm::clamp(2 * (y - kChinY) / (kCrownY - kChinY) - 1, -1.f, 1.f)); }
@@ -27,8 +27,17 @@ Profile Contour(float Station::*measure) {
 }
 
 float Nose(vec2 mm) {
-  static const Profile height({{-47, 0}, {-42.5f, .9f}, {-39.5f, 5.2f}, {-36.5f, 11.2f}, {-32.5f, 13.6f}, {-27, 11.6f},
-                               {-18, 7.4f}, {-8, 3.9f}, {3, 1.6f}, {16, .4f}, {30, 0}});
+  static const Profile height({{-47, 0},
+                               {-42.5f, .9f},
+                               {-39.5f, 5.2f},
+                               {-36.5f, 11.2f},
+                               {-32.5f, 13.6f},
+                               {-27, 11.6f},
+                               {-18, 7.4f},
+                               {-8, 3.9f},
+                               {3, 1.6f},
+                               {16, .4f},
+                               {30, 0}});
   static const Profile width({{-47, 6}, {-38, 7}, {-32, 8.4f}, {-22, 7.6f}, {-8, 7}, {8, 9}, {30, 14}});
   const float ridge = height(mm.y) * std::exp(-std::pow(mm.x / width(mm.y), 2.2f));
   const float wing = 5.f * std::exp(-std::pow(Sq((mm.x - 7.6f) / 4.6f) + Sq((mm.y + 35.6f) / 4.3f), 1.3f));
@@ -94,7 +103,9 @@ float LipRelief(vec2 chart) {
   const vec2 mm = vec2(std::abs(chart.x), above) / kMm;
   const float dimple = -1.3f * Spot(mm, {kMouthHalfWidth / kMm + .5f, .3f}, {4.5f, 4});
   const float philtrum = -.55f * Spot(mm, {0, 10.5f}, {2.6f, 4});
-  return (lip * std::sqrt(middle) * Smoothstep(0, .25f, middle) + dimple + philtrum + 1.2f * Spot(mm, {0, 1}, {18, 11})) * kMm;
+  return (lip * std::sqrt(middle) * Smoothstep(0, .25f, middle) + dimple + philtrum +
+          1.2f * Spot(mm, {0, 1}, {18, 11})) *
+         kMm;
 }
 
 vec3 FacePoint(vec2 chart) {
@@ -107,11 +118,13 @@ vec3 FacePoint(vec2 chart) {
 
 vec3 FaceNormal(vec2 chart) {
   constexpr vec2 kAcross(3e-4f, 0), kHigher(0, 3e-4f);
-  return glm::normalize(
-      glm::cross(FacePoint(chart + kHigher) - FacePoint(chart - kHigher), FacePoint(chart + kAcross) - FacePoint(chart - kAcross)));
+  return glm::normalize(glm::cross(FacePoint(chart + kHigher) - FacePoint(chart - kHigher),
+                                   FacePoint(chart + kAcross) - FacePoint(chart - kAcross)));
 }
 
-vec2 FaceUv(vec2 chart) { return {Piecewise(kChartX, kTextureU, chart.x), 1 - Piecewise(kChartY, kTextureUp, chart.y)}; }
+vec2 FaceUv(vec2 chart) {
+  return {Piecewise(kChartX, kTextureU, chart.x), 1 - Piecewise(kChartY, kTextureUp, chart.y)};
+}
 
 vec2 ChartAtUv(vec2 uv) { return {Piecewise(kTextureU, kChartX, uv.x), Piecewise(kTextureUp, kChartY, 1 - uv.y)}; }
 

@@ -36,19 +36,22 @@ float Catchlights(vec2 p) {
 }  // namespace
 
 Image PaintEye(const Iris& iris) {
-  return Image(kTexels, kTexels).Fill([&](vec2 uv) {
-    const vec2 p = vec2(uv.x - .5f, .5f - uv.y) * kEyeTextureSpan / kIrisRadius;
-    const float r = glm::length(p);
-    Color color = Fibres(iris, p);
-    if (iris.print) {
-      const Color print = iris.print(p);
-      color = mix(color, print, print.a);
-    }
-    color = Shade(color, 1 - .5f * Smoothstep(-.1f, .85f, p.y));
-    const Color white = Shade(kSclera, 1 - .16f * Smoothstep(1.2f, 1, r));
-    color = mix(color, white, Smoothstep(1 - kEdge, 1 + kEdge, r));
-    return Color(mix(vec3(color), vec3(1), Saturate(Catchlights(p))), 1);
-  }, 2);
+  return Image(kTexels, kTexels)
+      .Fill(
+          [&](vec2 uv) {
+            const vec2 p = vec2(uv.x - .5f, .5f - uv.y) * kEyeTextureSpan / kIrisRadius;
+            const float r = glm::length(p);
+            Color color = Fibres(iris, p);
+            if (iris.print) {
+              const Color print = iris.print(p);
+              color = mix(color, print, print.a);
+            }
+            color = Shade(color, 1 - .5f * Smoothstep(-.1f, .85f, p.y));
+            const Color white = Shade(kSclera, 1 - .16f * Smoothstep(1.2f, 1, r));
+            color = mix(color, white, Smoothstep(1 - kEdge, 1 + kEdge, r));
+            return Color(mix(vec3(color), vec3(1), Saturate(Catchlights(p))), 1);
+          },
+          2);
 }
 
 }  // namespace art

@@ -20,9 +20,10 @@ Pose LashFrameAt(Side side, float along, float open) {
   const float x = EyeX(side, along);
   const vec3 root = FacePoint(Unveiled({x, LidLine(x) + kRootAboveEdge}, open));
   // The lid falls away toward the temple, and the lashes there stand up less, into a wing.
-  const float pitch = mix(kShutPitch + 14 * Smoothstep(.6f, 1, along), kOpenPitch - 12 * Smoothstep(.6f, 1, along), open);
+  const float pitch =
+      mix(kShutPitch + 14 * Smoothstep(.6f, 1, along), kOpenPitch - 12 * Smoothstep(.6f, 1, along), open);
   const quat rotation = glm::angleAxis(glm::radians(pitch), vec3(1, 0, 0)) *
-                             glm::angleAxis(glm::radians(180 - Outward(side) * fan(along)), vec3(0, 1, 0));
+                        glm::angleAxis(glm::radians(180 - Outward(side) * fan(along)), vec3(0, 1, 0));
   return {root - vec3(0, 0, kRootBeforeSkin), rotation};
 }
 

@@ -17,8 +17,10 @@ constexpr Grip kVictory{1, 0, 0, 1, 1};
 constexpr Grip kThumbUp{-.55f, 1, 1, 1, 1};
 
 constexpr Arm kOnHip{{.128f, -.445f, .005f}, {-.45f, -.45f, -1}, {-1, -.3f, .4f}, {1, 0, .4f}};
-constexpr Arm kUnderCheek{{.036f, -.142f, -.072f}, {.62f, .8f, .08f}, {-.8f, .6f, .1f}, {.25f, -1, -.2f}, {0, .12f, .16f, .2f, .16f}, 6};
-constexpr Arm kClasped{{.04f, -.285f, -.135f}, {-.3f, 1, -.25f}, {-1, -.2f, 0}, {.8f, -1, .2f}, {.2f, .35f, .4f, .45f, .5f}, 7};
+constexpr Arm kUnderCheek{{.036f, -.142f, -.072f}, {.62f, .8f, .08f},          {-.8f, .6f, .1f},
+                          {.25f, -1, -.2f},        {0, .12f, .16f, .2f, .16f}, 6};
+constexpr Arm kClasped{
+    {.04f, -.285f, -.135f}, {-.3f, 1, -.25f}, {-1, -.2f, 0}, {.8f, -1, .2f}, {.2f, .35f, .4f, .45f, .5f}, 7};
 constexpr Arm kCheering{{.15f, -.15f, -.125f}, {.05f, 1, -.1f}, {-.7f, 0, -.7f}, {.4f, -1, 0}, kFist, 8};
 
 /// Adds breath, a slow sway of the head and blinks, all of which repeat after `period` and are nil at its start.
@@ -54,8 +56,13 @@ Posture Posing(float time) { return Alive(kPleased, time, kIdleSeconds, .5f); }
 Posture Delight(const Posture& from, float time) {
   const Posture gasp{.chest = {2, 0, 0}, .arms = {kUnderCheek, kUnderCheek}, .smile = .3f, .jaw = .7f, .browsUp = 1};
   const float beat = std::sin(time * 9) * Smoothstep(kReactionSeconds, 2.2f, time);
-  Posture cheer{.chest = {2, 0, 2.5f * beat}, .head = {3, 0, 6 - 4 * beat}, .arms = {kCheering, kCheering},
-                .smile = 1, .grin = 1, .squint = .8f, .browsUp = .6f};
+  Posture cheer{.chest = {2, 0, 2.5f * beat},
+                .head = {3, 0, 6 - 4 * beat},
+                .arms = {kCheering, kCheering},
+                .smile = 1,
+                .grin = 1,
+                .squint = .8f,
+                .browsUp = .6f};
   cheer.arms[0].wrist.y += .025f * beat;
   cheer.arms[1].wrist.y -= .025f * beat;
   cheer.shut.fill(Smoothstep(1.1f, 1.3f, time) * Smoothstep(2, 1.8f, time));
@@ -63,40 +70,89 @@ Posture Delight(const Posture& from, float time) {
 }
 
 Posture Dismay(float time) {
-  Posture sad{.chest = {-5, 0, 0}, .head = {-8, 0, -4}, .shut = {.3f, .3f}, .gaze = {0, -.6f}, .smile = 0, .frown = 1, .browsSad = 1};
+  Posture sad{.chest = {-5, 0, 0},
+              .head = {-8, 0, -4},
+              .shut = {.3f, .3f},
+              .gaze = {0, -.6f},
+              .smile = 0,
+              .frown = 1,
+              .browsSad = 1};
   sad.head.y = 11 * std::sin(time * 6.5f) * Bell(time - 1.3f, .7f);
   for (Arm& arm : sad.arms) arm.shrug = -5;
   return Blend({}, sad, Smoothstep(0, .6f, time));
 }
 
 constexpr Posture kKiss{
-    .chest = {-4, 0, 0}, .head = {8, -7, -6},
+    .chest = {-4, 0, 0},
+    .head = {8, -7, -6},
     .arms = {Arm{}, Arm{{.035f, -.15f, -.145f}, {-.25f, .42f, -1}, {0, 1, .4f}, {.35f, -1, -.2f}, kOpenHand, 5}},
-    .shut = {1, 1}, .smile = 0, .pucker = 1, .browsUp = .7f};
+    .shut = {1, 1},
+    .smile = 0,
+    .pucker = 1,
+    .browsUp = .7f};
 
 constexpr Posture kSexy{
-    .chest = {2, -12, 5}, .head = {-6, 26, 4},
-    .arms = {Arm{{.115f, .015f, .065f}, {-.8f, .45f, .35f}, {-.6f, -.3f, -.7f}, {1, .25f, -.5f}, kSoftHand, 14}, kOnHip},
-    .shut = {.3f, .3f}, .gaze = {.6f, .3f}, .smile = 0, .grin = .2f, .smirk = .8f, .leftBrowUp = .8f};
+    .chest = {2, -12, 5},
+    .head = {-6, 26, 4},
+    .arms = {Arm{{.115f, .015f, .065f}, {-.8f, .45f, .35f}, {-.6f, -.3f, -.7f}, {1, .25f, -.5f}, kSoftHand, 14},
+             kOnHip},
+    .shut = {.3f, .3f},
+    .gaze = {.6f, .3f},
+    .smile = 0,
+    .grin = .2f,
+    .smirk = .8f,
+    .leftBrowUp = .8f};
 
 constexpr Arm kAntler{{.155f, -.045f, -.04f}, {.35f, 1, 0}, {0, 0, -1}, {.7f, -1, -.3f}, kOpenHand, 8};
-constexpr Posture kWeird{
-    .head = {0, 0, -9}, .arms = {kAntler, kAntler}, .crossEyed = 1, .smile = .35f, .jaw = .62f, .browsUp = .4f, .leftBrowUp = 1, .tongue = 1};
+constexpr Posture kWeird{.head = {0, 0, -9},
+                         .arms = {kAntler, kAntler},
+                         .crossEyed = 1,
+                         .smile = .35f,
+                         .jaw = .62f,
+                         .browsUp = .4f,
+                         .leftBrowUp = 1,
+                         .tongue = 1};
 
-constexpr Posture kBigSmile{
-    .chest = {3, 0, 0}, .head = {5, 0, 5}, .arms = {kClasped, kClasped}, .gaze = {0, -.4f}, .smile = 1, .grin = 1, .jaw = .25f, .squint = 1, .browsUp = .8f};
+constexpr Posture kBigSmile{.chest = {3, 0, 0},
+                            .head = {5, 0, 5},
+                            .arms = {kClasped, kClasped},
+                            .gaze = {0, -.4f},
+                            .smile = 1,
+                            .grin = 1,
+                            .jaw = .25f,
+                            .squint = 1,
+                            .browsUp = .8f};
 
 constexpr Posture kTiktoker{
-    .chest = {0, 0, -5}, .head = {0, 6, 15},
+    .chest = {0, 0, -5},
+    .head = {0, 6, 15},
     .arms = {kOnHip, Arm{{.178f, -.085f, -.085f}, {-.62f, .8f, 0}, {0, 0, -1}, {.7f, -1, 0}, kVictory, 8}},
-    .shut = {1, 0}, .gaze = {.25f, 0}, .smile = .7f, .grin = .7f, .smirk = .4f, .browsUp = .3f};
+    .shut = {1, 0},
+    .gaze = {.25f, 0},
+    .smile = .7f,
+    .grin = .7f,
+    .smirk = .4f,
+    .browsUp = .3f};
 
-constexpr Posture kCute{
-    .chest = {0, 0, 3}, .head = {-4, 0, -9}, .arms = {kUnderCheek, kUnderCheek}, .gaze = {0, .4f}, .smile = .85f, .pucker = .2f, .browsUp = .5f, .browsSad = .4f};
+constexpr Posture kCute{.chest = {0, 0, 3},
+                        .head = {-4, 0, -9},
+                        .arms = {kUnderCheek, kUnderCheek},
+                        .gaze = {0, .4f},
+                        .smile = .85f,
+                        .pucker = .2f,
+                        .browsUp = .5f,
+                        .browsSad = .4f};
 
 constexpr Arm kThumbsUp{{.135f, -.25f, -.14f}, {-.55f, .15f, -1}, {-1, 0, .55f}, {.5f, -1, .3f}, kThumbUp, 13};
-constexpr Posture kFakeSmile{
-    .chest = {4, 0, 0}, .head = {-6, -10, 0}, .arms = {kThumbsUp, kThumbsUp}, .gaze = {-1, 0}, .smile = .75f, .grin = .75f, .frown = .45f, .squint = .7f, .browsSad = 1};
+constexpr Posture kFakeSmile{.chest = {4, 0, 0},
+                             .head = {-6, -10, 0},
+                             .arms = {kThumbsUp, kThumbsUp},
+                             .gaze = {-1, 0},
+                             .smile = .75f,
+                             .grin = .75f,
+                             .frown = .45f,
+                             .squint = .7f,
+                             .browsSad = 1};
 
 Performance Hold(const char* name, const Posture& pose) {
   return {name, kPoseSeconds, [=](float time) { return Alive(pose, time, kPoseSeconds, .4f); }};

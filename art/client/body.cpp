@@ -24,17 +24,24 @@ float AroundBone(vec3 point, const Bone& bone, float startRadius, float endRadiu
 /// A limb with a muscle that is fullest `at` a share of its length.
 float AroundMuscle(vec3 point, const Bone& bone, vec3 radii, float at, vec3 offset = {}) {
   const vec3 belly = mix(bone.start, bone.end, at) + offset;
-  return std::min(LimbDistance(point, bone.start, belly, radii.x, radii.y), LimbDistance(point, belly, bone.end, radii.y, radii.z));
+  return std::min(LimbDistance(point, bone.start, belly, radii.x, radii.y),
+                  LimbDistance(point, belly, bone.end, radii.y, radii.z));
 }
 
 float LimbPart(vec3 p, Limb part) {
   switch (part) {
-    case Limb::UpperArm: return AroundBone(p, Left(part), .030f, .0215f);
-    case Limb::Forearm: return AroundMuscle(p, Left(part), {.0215f, .0232f, .0135f}, .24f);
-    case Limb::Thigh: return AroundBone(p, Left(part), .063f, .037f);
-    case Limb::Shin: return AroundMuscle(p, Left(part), {.037f, .040f, .021f}, .28f, kForward * .006f);
-    case Limb::Foot: return AroundBone(p, Left(part), .022f, .02f);
-    default: break;
+    case Limb::UpperArm:
+      return AroundBone(p, Left(part), .030f, .0215f);
+    case Limb::Forearm:
+      return AroundMuscle(p, Left(part), {.0215f, .0232f, .0135f}, .24f);
+    case Limb::Thigh:
+      return AroundBone(p, Left(part), .063f, .037f);
+    case Limb::Shin:
+      return AroundMuscle(p, Left(part), {.037f, .040f, .021f}, .28f, kForward * .006f);
+    case Limb::Foot:
+      return AroundBone(p, Left(part), .022f, .02f);
+    default:
+      break;
   }
   const HandAxes axes = HandAxesOf(Side::Left);
   const vec3 inHand = (p - Left(Limb::Hand).start) * glm::mat3(axes.fingers, axes.thumb, axes.palm);
@@ -113,7 +120,8 @@ Mesh& FollowBody(Mesh& mesh) {
     const bool inHand = p.x > .3f && AlongArm(p) > kWristAlongArm + .015f;
     // Each part pulls by its nearness, over a reach that suits the size of the joints there.
     const float reach = inHand ? .0016f : p.y < -.44f && p.x < .25f ? .012f : .0065f;
-    const float nearest = std::min({TrunkDistance(p), ArmDistance(p), LegDistance(p), HandDistance(p), LimbPart(p, Limb::Foot)});
+    const float nearest =
+        std::min({TrunkDistance(p), ArmDistance(p), LegDistance(p), HandDistance(p), LimbPart(p, Limb::Foot)});
     const auto pull = [&](float distance) { return std::exp((nearest - distance) / reach); };
     std::vector<std::pair<float, int>> shares;
     AddTrunk(shares, p, pull(TrunkDistance(p)), side);
@@ -121,7 +129,8 @@ Mesh& FollowBody(Mesh& mesh) {
       shares.emplace_back(pull(LimbPart(p, part)), BoneOf(side, part));
     }
     for (int i = 0; i < kFingers * kFingerBones; ++i) {
-      shares.emplace_back(pull(FingerPart(p, i / kFingerBones, i % kFingerBones)), FingerBone(side, i / kFingerBones, i % kFingerBones));
+      shares.emplace_back(pull(FingerPart(p, i / kFingerBones, i % kFingerBones)),
+                          FingerBone(side, i / kFingerBones, i % kFingerBones));
     }
     std::ranges::sort(shares, std::greater());
     for (int i = 0; i < 4; ++i) {
@@ -134,9 +143,7 @@ Mesh& FollowBody(Mesh& mesh) {
 
 Mesh BodyMesh() {
   Mesh body = MeshSolid(UpperBodyDistance, {-.452f, -.52f, -.09f}, {.452f, -.05f, .11f}, .009f);
-  Trim(body, [](vec3 p) {
-    return ArmDistance(p) < TrunkDistance(p) ? AlongArm(p) - kWristAlongArm : -.29f - p.y;
-  });
+  Trim(body, [](vec3 p) { return ArmDistance(p) < TrunkDistance(p) ? AlongArm(p) - kWristAlongArm : -.29f - p.y; });
   body.Paint(ShadeSkin);
 
   Mesh limbs = MeshSolid(HandDistance, {.36f, -.64f, -.06f}, {.55f, -.44f, .08f}, .0025f);
@@ -156,7 +163,8 @@ Mesh NailsMesh() {
     const vec3 along = glm::normalize(tip.end - tip.start);
     const vec3 across = glm::normalize(glm::cross(along, finger == 0 ? axes.thumb - axes.palm : -axes.palm));
     const vec3 back = glm::cross(across, along);
-    nails.Append(Ellipsoid({.0040f, .0082f, .0024f}, 6).Place({tip.end + back * .0035f, glm::quat_cast(glm::mat3(across, along, back))}));
+    nails.Append(Ellipsoid({.0040f, .0082f, .0024f}, 6)
+                     .Place({tip.end + back * .0035f, glm::quat_cast(glm::mat3(across, along, back))}));
   }
   return FollowBody(nails.AddMirrorX());
 }

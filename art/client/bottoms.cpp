@@ -54,18 +54,24 @@ Mesh MakeShoes(int number) {
   const float sole = foot.start.y - kAnkleHeight;
   const bool trainers = bottom.footwear == Footwear::Trainers;
   const Field solid = [&](vec3 p) {
-    float d = Merge(LimbDistance(p, heel, ball, .027f, .029f), LimbDistance(p, ball, foot.end - kForward * .012f, .028f, .016f), .01f);
+    float d = Merge(LimbDistance(p, heel, ball, .027f, .029f),
+                    LimbDistance(p, ball, foot.end - kForward * .012f, .028f, .016f), .01f);
     d = Merge(d, LimbDistance(p, foot.start, foot.end, .025f, .02f), .01f);
-    d = Merge(d, LimbDistance(p, heel, {heel.x, sole, heel.z + .006f}, trainers ? .03f : .018f, trainers ? .032f : .009f), trainers ? .06f : .01f);
+    d = Merge(d,
+              LimbDistance(p, heel, {heel.x, sole, heel.z + .006f}, trainers ? .03f : .018f, trainers ? .032f : .009f),
+              trainers ? .06f : .01f);
     if (bottom.footwear == Footwear::Boots) d = Merge(d, LegDistance(p) - .005f, .01f);
     return std::max(d, sole - p.y);
   };
   const float top = foot.start.y + (bottom.footwear == Footwear::Boots ? .13f : trainers ? 0 : -.025f);
-  const Field region = [&](vec3 p) { return p.y - top - (bottom.footwear == Footwear::Pumps ? .3f * (p.z - foot.start.z) : 0); };
+  const Field region = [&](vec3 p) {
+    return p.y - top - (bottom.footwear == Footwear::Pumps ? .3f * (p.z - foot.start.z) : 0);
+  };
   Mesh shoe = MeshSolid(solid, {.02f, sole - .02f, -.16f}, {.16f, top + .04f, .1f}, .008f);
   const Mesh collar = Hem(Trim(shoe, region), region, .002f).Paint(bottom.leather);
   Simplify(shoe, 400);
-  shoe.Paint([&](const Vertex& vertex) { return trainers && vertex.position.y < sole + .02f ? kWhite : bottom.leather; });
+  shoe.Paint(
+      [&](const Vertex& vertex) { return trainers && vertex.position.y < sole + .02f ? kWhite : bottom.leather; });
   return shoe.Append(collar).AddMirrorX();
 }
 

@@ -91,7 +91,8 @@ class Recorder {
     KeyWeights("Face", face);
     for (const Side side : kSides) {
       const float open = 1 - posture.shut[static_cast<int>(side)];
-      for (int bone = 0; bone < kLashBones; ++bone) KeyPose(NaturalLashName(side, bone), LashBonePose(side, bone, open), true);
+      for (int bone = 0; bone < kLashBones; ++bone)
+        KeyPose(NaturalLashName(side, bone), LashBonePose(side, bone, open), true);
     }
     if (reach_ == Reach::Lids) return;
 
@@ -101,7 +102,8 @@ class Recorder {
     KeyWeights("Mouth", {posture.tongue});
     for (const Side side : kSides) {
       const vec2 gaze = posture.gaze - vec2(Outward(side) * posture.crossEyed, 0);
-      KeyWeights(NameOf(side) + std::string("Eyeball"), {Saturate(gaze.x), Saturate(-gaze.x), Saturate(gaze.y), Saturate(-gaze.y)});
+      KeyWeights(NameOf(side) + std::string("Eyeball"),
+                 {Saturate(gaze.x), Saturate(-gaze.x), Saturate(gaze.y), Saturate(-gaze.y)});
     }
     if (reach_ == Reach::Face) return;
 

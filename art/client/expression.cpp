@@ -70,7 +70,8 @@ vec3 RaiseBrow(const SkinSpot& spot, float head, float tail) {
   if (!spot.aboveLids) return vec3(0);
   const vec2 seen = Unveiled(spot.chart, 1);
   const float x = std::abs(seen.x);
-  const float reach = Smoothstep(.0135f, .024f, seen.y) * Smoothstep(.068f, .034f, seen.y) * Smoothstep(.079f, .064f, x);
+  const float reach =
+      Smoothstep(.0135f, .024f, seen.y) * Smoothstep(.068f, .034f, seen.y) * Smoothstep(.079f, .064f, x);
   const float rise = mix(head, tail, Smoothstep(.014f, .058f, x)) * mix(.6f, 1.f, Smoothstep(0, .014f, x));
   return (FacePoint(seen + vec2(0, rise * reach * kMm)) - FacePoint(seen)) / kMm;
 }
@@ -79,29 +80,41 @@ vec3 HalfMovement(const SkinSpot& spot, Shape shape) {
   const vec2 mouth = vec2(std::abs(spot.chart.x), spot.chart.y - MouthLine(spot.chart.x)) / kMm;
   const bool left = spot.chart.x > 0;
   switch (shape) {
-    case Shape::Smile: return Smile(mouth);
-    case Shape::LidPull: return Tug(spot, .5f, .7f) * .5f + RaiseBrow(spot, 2.5f, -2);
-    case Shape::Grin: return PartLips(mouth, spot.aboveMouth, 2.6f, 6.4f);
-    case Shape::JawOpen: return PartLips(mouth, spot.aboveMouth, 1.6f, 12) - vec3(3 * CornerPull(mouth, 1), 0, 0);
-    case Shape::Pucker: return Pucker(mouth);
-    case Shape::Frown: return Frown(mouth);
-    case Shape::Smirk: return left ? Smile(mouth) : vec3(0);
-    case Shape::BrowsUp: return RaiseBrow(spot, 5.5f, 4.5f);
-    case Shape::BrowsSad: return RaiseBrow(spot, 7.5f, -3);
-    case Shape::LeftBrowUp: return RaiseBrow(spot, 0, left ? 7.5f : -2);
-    default: break;
+    case Shape::Smile:
+      return Smile(mouth);
+    case Shape::LidPull:
+      return Tug(spot, .5f, .7f) * .5f + RaiseBrow(spot, 2.5f, -2);
+    case Shape::Grin:
+      return PartLips(mouth, spot.aboveMouth, 2.6f, 6.4f);
+    case Shape::JawOpen:
+      return PartLips(mouth, spot.aboveMouth, 1.6f, 12) - vec3(3 * CornerPull(mouth, 1), 0, 0);
+    case Shape::Pucker:
+      return Pucker(mouth);
+    case Shape::Frown:
+      return Frown(mouth);
+    case Shape::Smirk:
+      return left ? Smile(mouth) : vec3(0);
+    case Shape::BrowsUp:
+      return RaiseBrow(spot, 5.5f, 4.5f);
+    case Shape::BrowsSad:
+      return RaiseBrow(spot, 7.5f, -3);
+    case Shape::LeftBrowUp:
+      return RaiseBrow(spot, 0, left ? 7.5f : -2);
+    default:
+      break;
   }
   const int tug = static_cast<int>(shape), last = static_cast<int>(Shape::LastTug);
-  const float place = tug >= kOutermostTug ? float(last - tug) / (last - kOutermostTug) : 1 - tug / (kOutermostTug - 1.f);
+  const float place =
+      tug >= kOutermostTug ? float(last - tug) / (last - kOutermostTug) : 1 - tug / (kOutermostTug - 1.f);
   return Tug(spot, mix(.1f, .95f, place), .2f);
 }
 
 }  // namespace
 
 std::string NameOf(Shape shape) {
-  constexpr const char* kNames[] = {"BlinkLeft", "BlinkRight", "Smile",   "LidPull",  "HalfBlinkLeft", "HalfBlinkRight",
-                                    "Grin",      "JawOpen",    "Pucker",  "Frown",    "Smirk",         "Squint",
-                                    "BrowsUp",   "BrowsSad",   "LeftBrowUp"};
+  constexpr const char* kNames[] = {"BlinkLeft",      "BlinkRight", "Smile",   "LidPull",  "HalfBlinkLeft",
+                                    "HalfBlinkRight", "Grin",       "JawOpen", "Pucker",   "Frown",
+                                    "Smirk",          "Squint",     "BrowsUp", "BrowsSad", "LeftBrowUp"};
   const int index = static_cast<int>(shape);
   return shape <= Shape::LastTug ? "Tug" + std::to_string(index) : kNames[index - static_cast<int>(Shape::BlinkLeft)];
 }
@@ -110,12 +123,18 @@ vec3 AtEase(const SkinSpot& spot) { return WithLids(spot, 1); }
 
 vec3 Movement(const SkinSpot& spot, Shape shape) {
   switch (shape) {
-    case Shape::BlinkLeft: return Blink(spot, Side::Left);
-    case Shape::BlinkRight: return Blink(spot, Side::Right);
-    case Shape::HalfBlinkLeft: return HalfBlink(spot, Side::Left);
-    case Shape::HalfBlinkRight: return HalfBlink(spot, Side::Right);
-    case Shape::Squint: return Squint(spot);
-    default: return HalfMovement(spot, shape) * vec3(spot.chart.x < 0 ? -kMm : kMm, kMm, kMm);
+    case Shape::BlinkLeft:
+      return Blink(spot, Side::Left);
+    case Shape::BlinkRight:
+      return Blink(spot, Side::Right);
+    case Shape::HalfBlinkLeft:
+      return HalfBlink(spot, Side::Left);
+    case Shape::HalfBlinkRight:
+      return HalfBlink(spot, Side::Right);
+    case Shape::Squint:
+      return Squint(spot);
+    default:
+      return HalfMovement(spot, shape) * vec3(spot.chart.x < 0 ? -kMm : kMm, kMm, kMm);
   }
 }
 

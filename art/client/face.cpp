@@ -12,13 +12,13 @@ constexpr int kBackColumns = 7;  ///< On each side.
 constexpr int kColumns = kFrontColumns + 2 * kBackColumns;
 
 // The rows' heights in millimetres, from the bottom up, before they are bent to the lines of mouth and lids.
-constexpr float kUnderMouth[] = {-96,    -95.7f, -94.8f, -93.3f, -91,    -88,    -84.5f, -81,    -77.5f, -74.5f, -72,
-                                 -70,    -68.4f, -67,    -65.6f, -64.2f, -62.8f, -61.4f, -60.2f, -59.2f, -58.5f, -58};
-constexpr float kUnderLids[] = {-58,    -57.5f, -56.8f, -55.8f, -54.6f, -53.3f, -52,  -50.7f, -49.3f, -47.6f, -45.6f, -43.7f,
-                                -42.2f, -41,    -39.8f, -38.6f, -37.4f, -36,    -34.5f, -33,  -31.2f, -29,    -26.5f, -23.5f,
-                                -20.5f, -17.5f, -14.5f, -12,    -10,    -8.5f,  -7.6f, -7};
-constexpr float kOverLids[] = {-7, -6.3f, -5.2f, -3.5f, -1.3f, 1.5f, 4.5f, 7.5f, 10.5f, 13.5f, 16.5f, 19.5f, 22.5f, 25.5f,
-                               29, 33,    37.5f, 43,    50,    58,   67,   77,   88,    98,    106,   110};
+constexpr float kUnderMouth[] = {-96, -95.7f, -94.8f, -93.3f, -91,    -88,    -84.5f, -81,    -77.5f, -74.5f, -72,
+                                 -70, -68.4f, -67,    -65.6f, -64.2f, -62.8f, -61.4f, -60.2f, -59.2f, -58.5f, -58};
+constexpr float kUnderLids[] = {-58,    -57.5f, -56.8f, -55.8f, -54.6f, -53.3f, -52, -50.7f, -49.3f, -47.6f, -45.6f,
+                                -43.7f, -42.2f, -41,    -39.8f, -38.6f, -37.4f, -36, -34.5f, -33,    -31.2f, -29,
+                                -26.5f, -23.5f, -20.5f, -17.5f, -14.5f, -12,    -10, -8.5f,  -7.6f,  -7};
+constexpr float kOverLids[] = {-7,    -6.3f, -5.2f, -3.5f, -1.3f, 1.5f, 4.5f, 7.5f, 10.5f, 13.5f, 16.5f, 19.5f, 22.5f,
+                               25.5f, 29,    33,    37.5f, 43,    50,   58,   67,   77,    88,    98,    106,   110};
 constexpr float kMouthRow = -.058f;
 constexpr float kLidRow = -.007f;
 
@@ -90,7 +90,8 @@ class FaceGrid {
       mesh.vertices.push_back({.position = point.position + movement(point.spot) * point.mobility, .uv = point.uv});
     }
     for (int row = 0; row <= LastRow(); ++row) {
-      for (int column = 0; column <= kColumns; ++column) mesh.vertices[At(row, column)].normal = Normal(mesh, row, column);
+      for (int column = 0; column <= kColumns; ++column)
+        mesh.vertices[At(row, column)].normal = Normal(mesh, row, column);
     }
     for (int row = 0; row < LastRow(); ++row) {
       for (int column = 0; column < kColumns; ++column) {
@@ -114,7 +115,8 @@ class FaceGrid {
   bool IsSlit(int row, int column) const {
     const GridPoint& point = points_[At(row, column)];
     const float x = point.spot.chart.x;
-    return point.mobility == 1 && (rows_[row].aboveMouth ? std::abs(AlongEye(x) - .5f) < .5f : std::abs(x) < kMouthHalfWidth);
+    return point.mobility == 1 &&
+           (rows_[row].aboveMouth ? std::abs(AlongEye(x) - .5f) < .5f : std::abs(x) < kMouthHalfWidth);
   }
 
   vec3 Normal(const Mesh& mesh, int row, int column) const {
@@ -123,7 +125,8 @@ class FaceGrid {
     const auto position = [&](int r, int c) { return mesh.vertices[At(r, c)].position; };
     const int above = !IsSeam(row) ? row + 1 : IsSlit(row, column) ? row : row + 2;
     const int below = !IsSeam(row - 1) ? row - 1 : IsSlit(row - 1, column) ? row : row - 2;
-    const vec3 across = position(row, column == kColumns ? 1 : column + 1) - position(row, column == 0 ? kColumns - 1 : column - 1);
+    const vec3 across =
+        position(row, column == kColumns ? 1 : column + 1) - position(row, column == 0 ? kColumns - 1 : column - 1);
     return glm::normalize(glm::cross(position(above, column) - position(below, column), across));
   }
 

@@ -30,7 +30,8 @@ Mesh Eyeball(Side side, vec2 gaze) {
   };
   Mesh mesh = Grid(26, 14, [&](float u, float v) {
     const vec2 chart = chartAt(u, v);
-    const vec2 freedom(Smoothstep(.0255f, .0125f, std::abs(chart.x - centre.x)), std::pow(std::sin(kPi * v) + 1e-4f, .6f));
+    const vec2 freedom(Smoothstep(.0255f, .0125f, std::abs(chart.x - centre.x)),
+                       std::pow(std::sin(kPi * v) + 1e-4f, .6f));
     return UnderLids(chart + gaze * freedom, kLidThickness);
   });
   for (Vertex& vertex : mesh.vertices) {
@@ -105,7 +106,8 @@ Mesh MouthMesh() { return MouthInside(0).AddMorph("TongueOut", MouthInside(1)); 
 
 Mesh EarsMesh() {
   // A shell seen along its axis: from the hollow, up over the rim, and round behind it to the skull.
-  const Spline<vec2> section{{0, -3.f}, {.35f, -2.2f}, {.58f, .8f}, {.72f, 0}, {.88f, 2.6f}, {1, .6f}, {.85f, -4}, {.4f, -11}};
+  const Spline<vec2> section{{0, -3.f},    {.35f, -2.2f}, {.58f, .8f}, {.72f, 0},
+                             {.88f, 2.6f}, {1, .6f},      {.85f, -4},  {.4f, -11}};
   Mesh ear = Grid(18, 12, [&](float u, float v) {
     const vec2 round = OnCircle(-kTau * u), cut = section(v);
     const float width = 10.5f + 2.6f * round.y;

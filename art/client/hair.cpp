@@ -41,7 +41,8 @@ Mesh Lock(const Flow& flow, const HairColor& color, const LockStyle& style, int 
   const float width = kLockOverlap * random.Range(.85f, 1.2f) / style.count;
   const float length = 1 - style.ragged * random.Range(), stray = style.stray * random.Range(-1, 1) / style.count;
   const float height = style.height * kMm * random.Range(.6f, 1.4f), swell = random.Range(0, kTau);
-  const float brightness = random.Range(.9f, 1.08f), shift = random.Range(-.1f, .1f), strands = random.Range(0, 1 - kStrandsPerLock);
+  const float brightness = random.Range(.9f, 1.08f), shift = random.Range(-.1f, .1f),
+              strands = random.Range(0, 1 - kStrandsPerLock);
   const auto place = [&](float u, float v) {
     const float taper = style.point > 0 ? 1 - .96f * Sq(Saturate(1 - (1 - v) / style.point)) : 1;
     return vec2(Saturate(middle + (u - .5f) * width * taper + stray * v * v), v * length);
@@ -49,7 +50,8 @@ Mesh Lock(const Flow& flow, const HairColor& color, const LockStyle& style, int 
   Mesh lock = Grid(kLockColumns, style.steps, [&](float u, float v) {
     const vec2 at = place(u, v);
     const float arch = (1 - Sq(2 * u - 1)) * (1 + .35f * std::sin(v * 7 + swell)) + .15f;
-    return flow(at.x, at.y) + FlowNormal(flow, at.x, at.y) * height * arch * Smoothstep(-.03f, .14f, v) * mix(1.f, .4f, Smoothstep(.85f, 1, v));
+    return flow(at.x, at.y) + FlowNormal(flow, at.x, at.y) * height * arch * Smoothstep(-.03f, .14f, v) *
+                                  mix(1.f, .4f, Smoothstep(.85f, 1, v));
   });
   for (Vertex& vertex : lock.vertices) {
     const vec2 at = place(vertex.uv.x, vertex.uv.y);
@@ -57,7 +59,8 @@ Mesh Lock(const Flow& flow, const HairColor& color, const LockStyle& style, int 
     const vec3 tangent = glm::normalize(flow(at.x, Saturate(at.y + .02f)) - flow(at.x, Saturate(at.y - .02f)) + 1e-7f);
     const float crest = 1 - Sq(2 * vertex.uv.x - 1);
     const Color lit = Lit(color, at.y, tangent, normal, shift + .12f * (Hash(index, vertex.uv.x * kLockColumns) - .5f));
-    vertex.color = Shade(mix(mix(color.root, lit, .45f), lit, crest), brightness * (.86f + .14f * crest) * Shelter(vertex.position));
+    vertex.color = Shade(mix(mix(color.root, lit, .45f), lit, crest),
+                         brightness * (.86f + .14f * crest) * Shelter(vertex.position));
     vertex.normal = glm::normalize(mix(normal, vertex.normal, .45f));
     vertex.uv = {strands + vertex.uv.x * kStrandsPerLock, at.y};
   }
@@ -74,7 +77,18 @@ vec3 Bearing(float azimuth, float elevation) {
 vec3 OverScalp(vec3 direction, float lift) { return SkullPoint(direction) + glm::normalize(direction) * lift * kMm; }
 
 float Hairline(float azimuth) {
-  static const Profile line({{-20, 42.5f}, {0, 43.5f}, {20, 42.5f}, {42, 36.5f}, {58, 24}, {70, 10}, {80, 2}, {92, 6}, {106, -4}, {125, -24}, {150, -33}, {180, -35}});
+  static const Profile line({{-20, 42.5f},
+                             {0, 43.5f},
+                             {20, 42.5f},
+                             {42, 36.5f},
+                             {58, 24},
+                             {70, 10},
+                             {80, 2},
+                             {92, 6},
+                             {106, -4},
+                             {125, -24},
+                             {150, -33},
+                             {180, -35}});
   return line(std::abs(azimuth));
 }
 
@@ -90,7 +104,8 @@ Flow Between(std::vector<Spline<vec3>> guides) {
 Flow Around(Spline<vec3> path, Spline<float> radius, float turns) {
   return [=](float across, float along) {
     const vec3 tangent = glm::normalize(path(along + .02f) - path(along - .02f));
-    const vec3 first = glm::normalize(glm::cross(tangent, glm::cross(path(1) - path(0), path(.4f) - path(0)) + kRight * 1e-6f));
+    const vec3 first =
+        glm::normalize(glm::cross(tangent, glm::cross(path(1) - path(0), path(.4f) - path(0)) + kRight * 1e-6f));
     const vec2 round = OnCircle(kTau * (across + turns * along));
     return path(along) + (first * round.x + glm::cross(tangent, first) * round.y) * radius(along) * kMm;
   };
@@ -105,9 +120,8 @@ Mesh Locks(const Flow& given, const HairColor& color, const LockStyle& style, ve
   Mesh mesh;
   if (style.backed) {
     const float length = 1 - style.ragged * .6f - style.point * .45f;
-    mesh = Grid(style.count, style.steps, [&](float u, float v) {
-      return flow(u, v * length) - FlowNormal(flow, u, v * length) * .0008f;
-    });
+    mesh = Grid(style.count, style.steps,
+                [&](float u, float v) { return flow(u, v * length) - FlowNormal(flow, u, v * length) * .0008f; });
     mesh.Paint([&](const Vertex& vertex) {
       return Shade(mix(color.root, color.tip, .5f * vertex.uv.y), .82f * Shelter(vertex.position));
     });
@@ -125,10 +139,12 @@ Mesh Strand(Mesh swept, const HairColor& color, float brightness) {
 }
 
 Mesh ScalpCap(const HairColor& color) {
-  return Grid(48, 9, [](float u, float v) {
-           const float azimuth = mix(-180.f, 180.f, u);
-           return OverScalp(azimuth, mix(90.f, Hairline(azimuth) + 2.5f, v), v == 1 ? .3f : 1.6f);
-         }).Paint(Shade(color.root, .9f));
+  return Grid(48, 9,
+              [](float u, float v) {
+                const float azimuth = mix(-180.f, 180.f, u);
+                return OverScalp(azimuth, mix(90.f, Hairline(azimuth) + 2.5f, v), v == 1 ? .3f : 1.6f);
+              })
+      .Paint(Shade(color.root, .9f));
 }
 
 Mesh HairlineFringe(const HairColor& color) {

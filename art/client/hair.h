@@ -21,7 +21,9 @@ vec3 Bearing(float azimuth, float elevation);
 
 /// The point `lift` millimetres off the skull that way.
 vec3 OverScalp(vec3 direction, float lift);
-inline vec3 OverScalp(float azimuth, float elevation, float lift) { return OverScalp(Bearing(azimuth, elevation), lift); }
+inline vec3 OverScalp(float azimuth, float elevation, float lift) {
+  return OverScalp(Bearing(azimuth, elevation), lift);
+}
 
 /// The elevation of the hairline at an azimuth.
 float Hairline(float azimuth);

@@ -39,7 +39,10 @@ Spline<vec3> LooseStrand(const Guide& guide, float parting, const LooseCut& cut)
   }
   const vec3 ear = points.back();
   const auto hanging = [&](int axis, float atEar) {
-    return Profile({{0, atEar}, {.06f, guide.hanging[0][axis] * kMm}, {.15f, guide.hanging[1][axis] * kMm}, {.26f, guide.hanging[2][axis] * kMm}});
+    return Profile({{0, atEar},
+                    {.06f, guide.hanging[0][axis] * kMm},
+                    {.15f, guide.hanging[1][axis] * kMm},
+                    {.26f, guide.hanging[2][axis] * kMm}});
   };
   const Profile x = hanging(0, ear.x), z = hanging(1, ear.z);
   const int steps = cut.length > .15f ? 5 : 3;
@@ -74,7 +77,8 @@ Flow Loose(Side side, const LooseCut& cut) {
     vec3 point = flow(across, along);
     const float drop = .03f - point.y, phase = kTau * drop / cut.wavelength + 3.5f * across + Outward(side) * .5f;
     const vec3 out = glm::normalize(vec3(point.x, 0, point.z * .6f));
-    point += (out * (std::sin(phase) + .6f) + glm::cross(kUp, out) * std::cos(phase) * .6f) * cut.wave * kMm * Smoothstep(0, .1f, drop);
+    point += (out * (std::sin(phase) + .6f) + glm::cross(kUp, out) * std::cos(phase) * .6f) * cut.wave * kMm *
+             Smoothstep(0, .1f, drop);
     return point * vec3(Outward(side), 1, 1);
   };
 }
@@ -84,27 +88,34 @@ Flow CombedTo(vec3 bearing, float volume) {
 }
 
 Flow HalfCombedTo(vec3 bearing, float volume) {
-  return Combed([](float across) {
-    if (across > .5f) return OnHairline(360 * (across - .5f));
-    return OnParting(mix(180 - Hairline(180), Hairline(0), 2 * across), 0);
-  }, bearing, volume);
+  return Combed(
+      [](float across) {
+        if (across > .5f) return OnHairline(360 * (across - .5f));
+        return OnParting(mix(180 - Hairline(180), Hairline(0), 2 * across), 0);
+      },
+      bearing, volume);
 }
 
 Flow StraightFringe() {
   std::vector<Spline<vec3>> guides;
   for (const float azimuth : {-64.f, -42.f, -20.f, 0.f, 20.f, 42.f, 64.f}) {
     const float edge = Smoothstep(45, 64, std::abs(azimuth));
-    guides.push_back({OverScalp(azimuth * .6f, 80, 9), OverScalp(azimuth * .85f, 64, 18), OverScalp(azimuth * .95f, 48, 17),
-                      OverScalp(azimuth, 34 - 6 * edge, 13), OverScalp(azimuth, 23.5f - 12 * edge, 5)});
+    guides.push_back({OverScalp(azimuth * .6f, 80, 9), OverScalp(azimuth * .85f, 64, 18),
+                      OverScalp(azimuth * .95f, 48, 17), OverScalp(azimuth, 34 - 6 * edge, 13),
+                      OverScalp(azimuth, 23.5f - 12 * edge, 5)});
   }
   return Between(guides);
 }
 
 Flow SweptFringe() {
-  return Between({{OverScalp(-26, 41, 1), OverScalp(-8, 37, 3), OverScalp(22, 29, 3), OverScalp(52, 21, 3), OverScalp(72, 2, 3), OverScalp(76, -22, 7)},
-                  {OverScalp(-29, 46, 4), OverScalp(-7, 46, 15), OverScalp(26, 38, 16), OverScalp(56, 26, 14), OverScalp(75, 6, 11), OverScalp(79, -16, 10)},
-                  {OverScalp(-40, 58, 8), OverScalp(-2, 62, 20), OverScalp(40, 52, 20), OverScalp(66, 34, 16), OverScalp(81, 14, 11), OverScalp(85, -3, 7)},
-                  {OverScalp(-65, 70, 7), OverScalp(20, 80, 14), OverScalp(68, 60, 14), OverScalp(82, 40, 11), OverScalp(90, 22, 7), OverScalp(92, 8, 3)}});
+  return Between({{OverScalp(-26, 41, 1), OverScalp(-8, 37, 3), OverScalp(22, 29, 3), OverScalp(52, 21, 3),
+                   OverScalp(72, 2, 3), OverScalp(76, -22, 7)},
+                  {OverScalp(-29, 46, 4), OverScalp(-7, 46, 15), OverScalp(26, 38, 16), OverScalp(56, 26, 14),
+                   OverScalp(75, 6, 11), OverScalp(79, -16, 10)},
+                  {OverScalp(-40, 58, 8), OverScalp(-2, 62, 20), OverScalp(40, 52, 20), OverScalp(66, 34, 16),
+                   OverScalp(81, 14, 11), OverScalp(85, -3, 7)},
+                  {OverScalp(-65, 70, 7), OverScalp(20, 80, 14), OverScalp(68, 60, 14), OverScalp(82, 40, 11),
+                   OverScalp(90, 22, 7), OverScalp(92, 8, 3)}});
 }
 
 }  // namespace art

@@ -23,14 +23,17 @@ Mesh Bun(const HairColor& color, vec3 bearing, float radius) {
   const vec3 base = OverScalp(bearing, 2), up = bearing * radius * kMm;
   const Spline<vec3> axis{base, base + up * .3f, base + up * .85f, base + up * 1.42f, base + up * 1.6f};
   const Flow flow = Around(axis, {radius * .5f, radius * .86f, radius, radius * .66f, 1}, .4f);
-  return Locks(flow, color, {.count = 10, .steps = 14, .height = 4, .ragged = 0, .point = 0, .stray = 0}, base + up * .8f);
+  return Locks(flow, color, {.count = 10, .steps = 14, .height = 4, .ragged = 0, .point = 0, .stray = 0},
+               base + up * .8f);
 }
 
 /// A loose wisp that frames the left of the face.
 Mesh Tendril(const HairColor& color) {
-  const Spline<vec3> path{OverScalp(8, 47, 4), OverScalp(34, 39, 9), OverScalp(58, 20, 8), OverScalp(70, -4, 6),
-                          {.079f, -.043f, -.033f}, {.071f, -.073f, -.036f}, {.076f, -.102f, -.036f}};
-  return Locks(Around(path, {2, 5.5f, 6, 4.5f, 3.5f, 2.5f, .3f}), color, {.count = 3, .steps = 24, .height = 1, .ragged = .1f}, path(.4f));
+  const Spline<vec3> path{OverScalp(8, 47, 4),    OverScalp(34, 39, 9),    OverScalp(58, 20, 8),
+                          OverScalp(70, -4, 6),   {.079f, -.043f, -.033f}, {.071f, -.073f, -.036f},
+                          {.076f, -.102f, -.036f}};
+  return Locks(Around(path, {2, 5.5f, 6, 4.5f, 3.5f, 2.5f, .3f}), color,
+               {.count = 3, .steps = 24, .height = 1, .ragged = .1f}, path(.4f));
 }
 
 /// Three strands plaited along a path, with a loose end.
@@ -46,29 +49,34 @@ Mesh Braid(const HairColor& color, const Spline<vec3>& path, float width, float 
   }
   const vec3 end = path(1);
   const Spline<vec3> tuft{end, end + vec3(.002f, -.02f, -.004f), end + vec3(-.004f, -.055f, -.003f)};
-  return braid.Append(Locks(Around(tuft, {6, 13, 3}), {color.tip, color.tip, color.sheen}, {.count = 6, .steps = 6, .height = 2}, tuft(.4f)));
+  return braid.Append(Locks(Around(tuft, {6, 13, 3}), {color.tip, color.tip, color.sheen},
+                            {.count = 6, .steps = 6, .height = 2}, tuft(.4f)));
 }
 
 Hairdo SideWaves() {
   Hairdo hair{{Hex(0x5A2E1C), Hex(0x9A5630), Hex(0xE8A870)}};
-  AddLoose(hair, {.parting = -17, .length = .28f, .volume = 1.12f, .wave = 8}, {.count = 20, .steps = 32, .height = 4.5f});
+  AddLoose(hair, {.parting = -17, .length = .28f, .volume = 1.12f, .wave = 8},
+           {.count = 20, .steps = 32, .height = 4.5f});
   return hair;
 }
 
 Hairdo Bob() {
   Hairdo hair{{Hex(0x1E1824), Hex(0x2C2234), Hex(0x7C7498)}};
-  AddLoose(hair, {.length = .098f, .volume = 1.05f, .flare = -17}, {.count = 20, .height = 2.4f, .ragged = .03f, .point = .1f, .stray = .2f});
-  hair.strands.Append(Locks(StraightFringe(), hair.color, {.count = 17, .steps = 12, .height = 2, .ragged = .04f, .point = .2f, .stray = .3f}));
+  AddLoose(hair, {.length = .098f, .volume = 1.05f, .flare = -17},
+           {.count = 20, .height = 2.4f, .ragged = .03f, .point = .1f, .stray = .2f});
+  hair.strands.Append(Locks(StraightFringe(), hair.color,
+                            {.count = 17, .steps = 12, .height = 2, .ragged = .04f, .point = .2f, .stray = .3f}));
   return hair;
 }
 
 Hairdo Ponytail() {
   Hairdo hair{{Hex(0xB8823E), Hex(0xF2CC7C), Hex(0xFFF4CC)}};
   const vec3 tie = Bearing(150, 68);
-  const Spline<vec3> tail{OverScalp(tie, 0), OverScalp(tie, 34), {.062f, .143f, .07f}, {.108f, .085f, .085f}, {.122f, -.01f, .075f},
-                          {.108f, -.1f, .075f}, {.125f, -.18f, .085f}, {.11f, -.26f, .09f}};
+  const Spline<vec3> tail{OverScalp(tie, 0),     OverScalp(tie, 34),   {.062f, .143f, .07f},  {.108f, .085f, .085f},
+                          {.122f, -.01f, .075f}, {.108f, -.1f, .075f}, {.125f, -.18f, .085f}, {.11f, -.26f, .09f}};
   hair.strands = Locks(CombedTo(tie, 13), hair.color, kTied);
-  hair.strands.Append(Locks(Around(tail, {13, 17, 28, 33, 33, 28, 21, 5}, .25f), hair.color, {.count = 14, .steps = 30, .height = 5}, tail(.4f)));
+  hair.strands.Append(Locks(Around(tail, {13, 17, 28, 33, 33, 28, 21, 5}, .25f), hair.color,
+                            {.count = 14, .steps = 30, .height = 5}, tail(.4f)));
   hair.strands.Append(Tendril(hair.color).AddMirrorX());
   hair.trinkets = Tie(tie, 20, .02f, kRose).Append(HoopEarrings(.014f));
   return hair;
@@ -80,11 +88,13 @@ Hairdo Afro() {
   Hairdo hair{{Hex(0x24140F), Hex(0x48281A), Hex(0x9A6440)}};
   const Flow cloud = [&](float across, float along) {
     const float azimuth = mix(-180.f, 180.f, across);
-    const vec3 root = Bearing(azimuth, Hairline(azimuth) + 1), direction = glm::normalize(mix(root, Bearing(180, 55), along));
+    const vec3 root = Bearing(azimuth, Hairline(azimuth) + 1),
+               direction = glm::normalize(mix(root, Bearing(180, 55), along));
     const vec3 unit = direction / kRadii, from = kCentre / kRadii;
     const float middle = glm::dot(unit, from) / glm::dot(unit, unit);
     const float reach = middle + std::sqrt(Sq(middle) + (1 - glm::dot(from, from)) / glm::dot(unit, unit));
-    return mix(OverScalp(direction, 0), direction * reach, std::sqrt(Saturate(along * 4.5f) * (2 - Saturate(along * 4.5f))));
+    return mix(OverScalp(direction, 0), direction * reach,
+               std::sqrt(Saturate(along * 4.5f) * (2 - Saturate(along * 4.5f))));
   };
   hair.strands = Grid(36, 12, [&](float u, float v) { return cloud(u, Sq(1 - v)); }).Paint(hair.color.root);
   Random random(4);
@@ -92,7 +102,8 @@ Hairdo Afro() {
     const float across = glm::fract(i * .618034f), along = .004f + .8f * std::pow(float(i) / kCurls, 1.9f);
     const vec3 centre = cloud(across, along), out = glm::normalize(centre - kCentre);
     const quat lie = UpTo(glm::normalize(out + random.InCube() * .6f - kForward * .5f));
-    const float start = random.Range(0, kTau), radius = random.Range(.0058f, .0088f) * mix(.7f, 1.f, Saturate(along * 25));
+    const float start = random.Range(0, kTau),
+                radius = random.Range(.0058f, .0088f) * mix(.7f, 1.f, Saturate(along * 25));
     if (centre.z > .065f && i % 3 != 0) continue;
     const auto coil = [&](float t) {
       const vec2 round = OnCircle(start + 6.2f * t) * radius;
@@ -109,7 +120,8 @@ Hairdo Afro() {
 Hairdo SpaceBuns() {
   Hairdo hair{{Hex(0xD8649C), Hex(0xFFA4C8), Hex(0xFFE6F2)}};
   const vec3 tie = Bearing(98, 52);
-  hair.strands = Locks(HalfCombedTo(tie, 10), hair.color, {.count = 22, .steps = 10, .height = 2.4f, .ragged = 0, .point = 0, .stray = 0});
+  hair.strands = Locks(HalfCombedTo(tie, 10), hair.color,
+                       {.count = 22, .steps = 10, .height = 2.4f, .ragged = 0, .point = 0, .stray = 0});
   hair.strands.Append(Bun(hair.color, tie, 35)).Append(Tendril(hair.color)).AddMirrorX();
   hair.trinkets = Tie(tie, 11, .027f, Hex(0x9BE8E0)).AddMirrorX().Append(DropEarrings(Hex(0x9BE8E0)));
   return hair;
@@ -117,17 +129,24 @@ Hairdo SpaceBuns() {
 
 Hairdo LongStraight() {
   Hairdo hair{{Hex(0xA8988C), Hex(0xF0E4D4), Hex(0xFFFFFF)}};
-  AddLoose(hair, {.length = .32f, .volume = .92f, .flare = -6}, {.count = 22, .steps = 26, .height = 2.6f, .ragged = .08f, .stray = .3f});
+  AddLoose(hair, {.length = .32f, .volume = .92f, .flare = -6},
+           {.count = 22, .steps = 26, .height = 2.6f, .ragged = .08f, .stray = .3f});
   return hair;
 }
 
 Hairdo TwinBraids() {
   Hairdo hair{{Hex(0xA03C18), Hex(0xE0702C), Hex(0xFFC484)}};
   const vec3 tie = Bearing(118, -22);
-  const Spline<vec3> path{OverScalp(tie, 0), {.078f, -.08f, .018f}, {.082f, -.135f, -.012f}, {.084f, -.195f, -.048f}, {.082f, -.26f, -.082f}};
-  hair.strands = Locks(HalfCombedTo(tie, 15), hair.color, {.count = 24, .steps = 14, .height = 3, .ragged = 0, .point = 0, .stray = 0});
+  const Spline<vec3> path{OverScalp(tie, 0),
+                          {.078f, -.08f, .018f},
+                          {.082f, -.135f, -.012f},
+                          {.084f, -.195f, -.048f},
+                          {.082f, -.26f, -.082f}};
+  hair.strands = Locks(HalfCombedTo(tie, 15), hair.color,
+                       {.count = 24, .steps = 14, .height = 3, .ragged = 0, .point = 0, .stray = 0});
   hair.strands.Append(Braid(hair.color, path, .019f, 3.6f)).AddMirrorX();
-  hair.strands.Append(Locks(SweptFringe(), hair.color, {.count = 9, .steps = 18, .height = 3, .ragged = .2f, .point = .35f}));
+  hair.strands.Append(
+      Locks(SweptFringe(), hair.color, {.count = 9, .steps = 18, .height = 3, .ragged = .2f, .point = .35f}));
   hair.trinkets = Bow(.02f).Move(path(1) - kForward * .011f).Paint(kMint).AddMirrorX();
   return hair;
 }
@@ -136,11 +155,13 @@ Hairdo TopKnot() {
   Hairdo hair{{Hex(0x2A1812), Hex(0x4A2A1C), Hex(0xA87858)}};
   const vec3 tie = Bearing(180, 80);
   hair.strands = Locks(CombedTo(tie, 12), hair.color, kTied).Append(Bun(hair.color, tie, 41));
-  hair.strands.Append(Locks(SweptFringe(), hair.color, {.count = 9, .steps = 18, .height = 3, .ragged = .2f, .point = .35f}).MirrorX());
+  hair.strands.Append(
+      Locks(SweptFringe(), hair.color, {.count = 9, .steps = 18, .height = 3, .ragged = .2f, .point = .35f}).MirrorX());
   hair.trinkets = DropEarrings(Hex(0xFFF6EE));
   for (int i = 0; i < 20; ++i) {
     const vec2 round = OnCircle(kTau * i / 20) * .036f;
-    hair.trinkets.Append(Sphere(.0056f, 8).Move(OverScalp(tie, 15) + UpTo(tie) * vec3(round.x, 0, round.y)).Paint(Hex(0xFFF6EE)));
+    hair.trinkets.Append(
+        Sphere(.0056f, 8).Move(OverScalp(tie, 15) + UpTo(tie) * vec3(round.x, 0, round.y)).Paint(Hex(0xFFF6EE)));
   }
   return hair;
 }
@@ -159,11 +180,14 @@ Hairdo BoxBraids() {
   Random random(10);
   for (const Side side : kSides) {
     const Flow flow = Loose(side, {.parting = 10, .length = .3f, .volume = .8f});
-    hair.strands.Append(Grid(12, 18, [&](float u, float v) { return flow(u, v * .8f); }).Paint(Shade(hair.color.root, .7f)));
+    hair.strands.Append(
+        Grid(12, 18, [&](float u, float v) { return flow(u, v * .8f); }).Paint(Shade(hair.color.root, .7f)));
     for (int i = 0; i < kBraids; ++i) {
       const float across = mix(.05f, .99f, std::pow(i / (kBraids - 1.f), 1.25f)), length = random.Range(.88f, 1);
       const auto path = [&](float t) { return flow(across, t * length) * (1 + .02f * (i % 2)); };
-      hair.plaits.Append(Strand(Sweep(path, Spline<float>{.0048f, .0062f, .0058f, .0052f, .0034f}, {.steps = 22, .sides = 5, .capped = false}), hair.color, random.Range(1, 1.35f)));
+      hair.plaits.Append(Strand(Sweep(path, Spline<float>{.0048f, .0062f, .0058f, .0052f, .0034f},
+                                      {.steps = 22, .sides = 5, .capped = false}),
+                                hair.color, random.Range(1, 1.35f)));
       if (i % 3 != 1 || across > .5f) continue;
       const float cuff = random.Range(.42f, .85f);
       hair.trinkets.Append(Capsule(path(cuff), path(cuff + .008f), .0068f).Paint(kGold));

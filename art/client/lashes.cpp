@@ -36,7 +36,9 @@ struct Lash {
 
 using Change = std::function<void(Lash&)>;
 
-float RibbonMiddle(int row, int index) { return mix(.45f, kLashBones - 1.7f, (index + .5f * row) / (kLashBones - .5f)); }
+float RibbonMiddle(int row, int index) {
+  return mix(.45f, kLashBones - 1.7f, (index + .5f * row) / (kLashBones - .5f));
+}
 
 Mesh Ribbon(Side side, float length, int row, int index, const Change& change) {
   const auto boneAt = [&](float u) { return RibbonMiddle(row, index) + (u - .5f) * kRibbonBones; };
@@ -142,7 +144,8 @@ Image PaintLashes(const LashStyle& style) {
   return Image(1024, 256).Fill([&](vec2 uv) {
     const vec2 cell = uv * vec2(kLashBones, kRows), within = glm::fract(cell);
     const float reach = Saturate((.98f - within.y) / .96f);
-    const float cover = Cover(style, static_cast<int>(cell.y), static_cast<int>(cell.x), (within.x - .5f) * kRibbonWidth, reach);
+    const float cover =
+        Cover(style, static_cast<int>(cell.y), static_cast<int>(cell.x), (within.x - .5f) * kRibbonWidth, reach);
     return Color(vec3(mix(kLashRoot, kLashTip, reach)), cover);
   });
 }

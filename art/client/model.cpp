@@ -24,8 +24,10 @@ const Material kFace{.name = "ClientFace", .color = kDefaultTone, .texture = "cl
 const Material kSkin{.name = "ClientSkin", .color = kDefaultTone};
 const Material kEye{.name = "ClientEye", .unlit = true, .texture = "client/eye_green"};
 const Material kMouth{.name = "ClientMouth"};
-const Material kBrow{.name = "ClientBrow", .color = Hex(0x5A3424), .roughness = 1, .blend = true, .texture = "client/brow_soft"};
-const Material kLash{.name = "ClientLash", .roughness = 1, .blend = true, .doubleSided = true, .texture = "client/lashes_1"};
+const Material kBrow{
+    .name = "ClientBrow", .color = Hex(0x5A3424), .roughness = 1, .blend = true, .texture = "client/brow_soft"};
+const Material kLash{
+    .name = "ClientLash", .roughness = 1, .blend = true, .doubleSided = true, .texture = "client/lashes_1"};
 const Material kHair{.name = "ClientHair", .doubleSided = true, .texture = "client/strands"};
 const Material kPlait{.name = "ClientPlait", .texture = "client/plait"};
 const Material kHairline{.name = "ClientHairline", .roughness = 1, .blend = true, .texture = "client/hairline"};
@@ -100,7 +102,9 @@ Node HairNode(int outfit) {
 
 Node ShirtNode(const std::filesystem::path& assets, int outfit) {
   Garment top = MakeTop(outfit);
-  const Material fabric{.name = fmt::format("ClientFabric{}", outfit), .roughness = .85f, .texture = fmt::format("client/fabric_{}", outfit)};
+  const Material fabric{.name = fmt::format("ClientFabric{}", outfit),
+                        .roughness = .85f,
+                        .texture = fmt::format("client/fabric_{}", outfit)};
   top.PaintFabric().WritePng(assets / "textures" / (fabric.texture + ".png"));
   Node node = OnSkeleton(fmt::format("Shirt{}", outfit));
   node.Add(FollowBody(top.fabric), fabric).Add(FollowBody(top.plain), kCloth);
@@ -110,7 +114,8 @@ Node ShirtNode(const std::filesystem::path& assets, int outfit) {
 
 std::list<Node> OutfitNodes(const std::filesystem::path& assets, int outfit) {
   Mesh bottom = MakeBottom(outfit), shoes = MakeShoes(outfit);
-  return {HairNode(outfit), ShirtNode(assets, outfit), OnSkeleton(fmt::format("Pants{}", outfit)).Add(FollowBody(bottom), kCloth),
+  return {HairNode(outfit), ShirtNode(assets, outfit),
+          OnSkeleton(fmt::format("Pants{}", outfit)).Add(FollowBody(bottom), kCloth),
           OnSkeleton(fmt::format("Shoe{}", outfit)).Add(FollowBody(shoes), kTrinket)};
 }
 

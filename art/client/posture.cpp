@@ -40,7 +40,8 @@ class Solver {
     std::vector<Pose> local = poses_;
     for (size_t i = 1; i < local.size(); ++i) {
       const Bone& bone = bones_[i];
-      local[i] = {bone.start - bones_[bone.parent].start, glm::inverse(poses_[bone.parent].rotation) * poses_[i].rotation};
+      local[i] = {bone.start - bones_[bone.parent].start,
+                  glm::inverse(poses_[bone.parent].rotation) * poses_[i].rotation};
     }
     return local;
   }
@@ -63,7 +64,8 @@ class Solver {
     const float span = std::min(glm::distance(root, target), (first + second) * .999f);
     const float along = (Sq(first) - Sq(second) + Sq(span)) / (2 * span);
     const vec3 hinge = glm::normalize(glm::cross(direction, pole));
-    const vec3 joint = direction * along + glm::cross(hinge, direction) * std::sqrt(std::max(Sq(first) - Sq(along), 0.f));
+    const vec3 joint =
+        direction * along + glm::cross(hinge, direction) * std::sqrt(std::max(Sq(first) - Sq(along), 0.f));
     const vec3 modelledHinge = glm::cross(Extent(upper), modelledPole);
     Aim(upper, Turning(Extent(upper), modelledHinge, joint, hinge));
     Aim(upper + 1, Turning(Extent(upper + 1), modelledHinge, direction * span - joint, hinge));
@@ -85,8 +87,10 @@ class Solver {
     for (int finger = 0; finger < kFingers; ++finger) {
       for (int link = 0; link < kFingerBones; ++link) {
         const int bone = FingerBone(side, finger, link);
-        const vec3 hinge = glm::normalize(glm::cross(Extent(bone), finger == 0 ? axes.palm - axes.thumb * 1.4f : axes.palm));
-        Bend(bone, glm::angleAxis(glm::radians((finger == 0 ? kThumbDegrees : kFistDegrees)[link] * arm.grip[finger]), hinge));
+        const vec3 hinge =
+            glm::normalize(glm::cross(Extent(bone), finger == 0 ? axes.palm - axes.thumb * 1.4f : axes.palm));
+        Bend(bone, glm::angleAxis(glm::radians((finger == 0 ? kThumbDegrees : kFistDegrees)[link] * arm.grip[finger]),
+                                  hinge));
       }
     }
   }

@@ -34,8 +34,8 @@ struct Posture {
   vec3 travel{0};  ///< Of the hips, from their place in the chair.
   float heading = 0;
   vec3 pelvis{0};
-  vec3 chest{0};  ///< On top of the pelvis, shared by the two bones of the back.
-  vec3 head{0};   ///< On top of the chest, shared by neck and head.
+  vec3 chest{0};              ///< On top of the pelvis, shared by the two bones of the back.
+  vec3 head{0};               ///< On top of the chest, shared by neck and head.
   std::array<Arm, 2> arms{};  ///< Left, then right, as are the other pairs.
   std::array<Foot, 2> feet{};
 

@@ -88,8 +88,8 @@ void PaintLowerLid(Texel& t, float along, float below) {
   if (lash < 6 || lash >= kLashes) return;
   const float length = (1.9f + 2.4f * Smoothstep(5, 19, lash)) * (.7f + .4f * Hash(lash));
   const float width = .12f * Saturate(1.15f - below / length);
-  t.Glaze(kLashLine, .72f * Smoothstep(width + .04f, width - .06f, std::abs(root - lash)) * Smoothstep(.4f, .9f, below) *
-                         Smoothstep(length, length * .6f, below));
+  t.Glaze(kLashLine, .72f * Smoothstep(width + .04f, width - .06f, std::abs(root - lash)) *
+                         Smoothstep(.4f, .9f, below) * Smoothstep(length, length * .6f, below));
 }
 
 void PaintLids(Texel& t) {
@@ -123,7 +123,8 @@ void PaintLips(Texel& t, float x) {
   const float cover = Smoothstep(-.35f, .45f, inside);
   t.Glaze(lip, cover);
   t.gloss = mix(t.gloss, kLipGloss * (1 + .15f * grain), cover * Smoothstep(.3f, 1.6f, std::abs(above)));
-  t.Glaze(kLipParting, .8f * Bell(above, .42f + .2f * Smoothstep(12, corner, t.mm.x)) * Smoothstep(corner + 1.3f, corner - .5f, t.mm.x));
+  t.Glaze(kLipParting, .8f * Bell(above, .42f + .2f * Smoothstep(12, corner, t.mm.x)) *
+                           Smoothstep(corner + 1.3f, corner - .5f, t.mm.x));
 }
 
 Color Veined(Color skin, vec2 chart) {

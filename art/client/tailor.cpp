@@ -12,7 +12,8 @@ constexpr float kHemY = -.455f;
 
 /// The upper body as cloth drapes it, spanning the hollow of the bust.
 float Draped(vec3 p) {
-  return Merge(UpperBodyDistance(p), LimbDistance(p, {-.036f, -.279f, -.026f}, {.036f, -.279f, -.026f}, .039f, .039f), .012f);
+  return Merge(UpperBodyDistance(p), LimbDistance(p, {-.036f, -.279f, -.026f}, {.036f, -.279f, -.026f}, .039f, .039f),
+               .012f);
 }
 
 Mesh Cut(const Piece& piece, Mesh& piping) {
@@ -57,7 +58,8 @@ Mesh Hem(const std::vector<std::array<Vertex, 2>>& edges, const Field& region, f
         const vec2 round = OnCircle(kTau * i / kSides);
         const vec3 normal = glm::normalize(end.normal * round.x + out * round.y);
         // Deeper toward the skin, to close the gap under the cloth.
-        cord.vertices.push_back({end.position + normal * radius * (round.x < -.5f ? 2.f : 1.f), glm::normalize(normal + end.normal * .6f)});
+        cord.vertices.push_back(
+            {end.position + normal * radius * (round.x < -.5f ? 2.f : 1.f), glm::normalize(normal + end.normal * .6f)});
       }
     }
     for (int i = 0; i < kSides; ++i) {

@@ -30,7 +30,9 @@ Field Top(float neckWidth, float neckDepth, float power, float sleeve) {
 
 /// The trunk below a line, with bare arms.
 Field Bodice(std::function<float(vec3)> line) {
-  return [=](vec3 p) { return std::max({p.y - line(p), WithinSleeves(p, 1), TrunkDistance(p) - ArmDistance(p) + .004f}); };
+  return [=](vec3 p) {
+    return std::max({p.y - line(p), WithinSleeves(p, 1), TrunkDistance(p) - ArmDistance(p) + .004f});
+  };
 }
 
 /// The offset from the nearest point of a staggered lattice.
@@ -53,14 +55,23 @@ Mesh Strap(vec2 from, float overX, float radius, float lift) {
     for (int i = 0; i < 4; ++i) p -= Gradient(UpperBodyDistance, p) * (UpperBodyDistance(p) - lift);
     return p;
   };
-  const Spline<vec3> path{OnChest(from, lift), {overX, -.185f, -.02f}, {overX, -.145f, .024f}, {overX, -.19f, .07f}, {from.x * kMm, -.26f, .085f}};
-  return Sweep([&](float t) { return resting(path(t)); }, radius, {.steps = 20, .sides = 6, .flatten = std::min(1.f, .002f / radius)});
+  const Spline<vec3> path{OnChest(from, lift),
+                          {overX, -.185f, -.02f},
+                          {overX, -.145f, .024f},
+                          {overX, -.19f, .07f},
+                          {from.x * kMm, -.26f, .085f}};
+  return Sweep([&](float t) { return resting(path(t)); }, radius,
+               {.steps = 20, .sides = 6, .flatten = std::min(1.f, .002f / radius)});
 }
 
 /// The left half of a necklace that hangs to `lowest` millimetres.
 Spline<vec3> NecklaceLine(float lowest, float lift) {
-  return {OnChest({0, lowest}, lift), OnChest({17, mix(lowest, -140.f, .2f)}, lift), OnChest({31, mix(lowest, -140.f, .62f)}, lift),
-          {.037f + lift, -.139f, .022f}, {.022f, -.133f, .052f + lift}, {0, -.132f, .058f + lift}};
+  return {OnChest({0, lowest}, lift),
+          OnChest({17, mix(lowest, -140.f, .2f)}, lift),
+          OnChest({31, mix(lowest, -140.f, .62f)}, lift),
+          {.037f + lift, -.139f, .022f},
+          {.022f, -.133f, .052f + lift},
+          {0, -.132f, .058f + lift}};
 }
 
 Mesh Pendant(Color gem) {
@@ -78,11 +89,14 @@ Mesh Pearls() {
   return pearls.AddMirrorX().Paint(Hex(0xFFF6EE));
 }
 
-Mesh Button(vec2 mm, float lift, Color color) { return Ellipsoid({.0045f, .0045f, .002f}, 8).Move(OnChest(mm, lift)).Paint(color); }
+Mesh Button(vec2 mm, float lift, Color color) {
+  return Ellipsoid({.0045f, .0045f, .002f}, 8).Move(OnChest(mm, lift)).Paint(color);
+}
 
 Garment OffShoulderRuffle() {
   constexpr Color kCloth = Hex(0x86DCD0, kMatt);
-  Garment top{.print = [=](vec2 mm) { return mix(kCloth, Hex(0xFFFFFF, kMatt), Petals(InRepeat(mm, 26), 4.6f, .5f, .7f)); }};
+  Garment top{
+      .print = [=](vec2 mm) { return mix(kCloth, Hex(0xFFFFFF, kMatt), Petals(InRepeat(mm, 26), 4.6f, .5f, .7f)); }};
   const auto below = [](vec3 p) { return -.228f + 1.05f * Sq(std::min(std::abs(p.x), .16f)) - p.y; };
   top.Sew({[=](vec3 p) { return std::max(-below(p), WithinSleeves(p, .13f)); }, Puffed(.04f, .135f, .008f)});
   const auto frill = [=](vec3 p) {
@@ -96,15 +110,23 @@ Garment OffShoulderRuffle() {
 Garment Turtleneck() {
   Garment top{.print = [](vec2 mm) { return Shade(Hex(0xDC2F48, kMatt), .95f + .06f * std::sin(mm.x * 1.15f)); }};
   const Field roll = [](vec3 p) { return kFitted + .0035f * Smoothstep(-.15f, -.135f, p.y); };
-  top.Sew({[](vec3 p) { return std::max(p.y + .108f - .25f * p.z, WithinSleeves(p, kLongSleeve)); }, roll, Hex(0xC82840), .003f, .01f});
-  top.trinkets = Sweep(NecklaceLine(-212, .007f), .0013f, {.steps = 20, .sides = 4}).AddMirrorX().Append(Torus(.009f, .002f, 16, 5).Turn({70, 0, 0}).Move(OnChest({0, -221}, .009f))).Paint(kGold);
+  top.Sew({[](vec3 p) { return std::max(p.y + .108f - .25f * p.z, WithinSleeves(p, kLongSleeve)); }, roll,
+           Hex(0xC82840), .003f, .01f});
+  top.trinkets = Sweep(NecklaceLine(-212, .007f), .0013f, {.steps = 20, .sides = 4})
+                     .AddMirrorX()
+                     .Append(Torus(.009f, .002f, 16, 5).Turn({70, 0, 0}).Move(OnChest({0, -221}, .009f)))
+                     .Paint(kGold);
   return top;
 }
 
 Garment SweetheartCamisole() {
-  Garment top{.print = [](vec2 mm) { return mix(Hex(0xFF86B0, .12f), Hex(0xFFFFFF, .12f), Within(glm::length(InRepeat(mm, 19)), 3.3f)); }};
-  top.Sew({Bodice([](vec3 p) { return -.258f + .03f * Bell(std::abs(p.x) - .046f, .036f); }), Even(kFitted), kWhite, .0026f, .008f});
-  top.plain.Append(Strap({54, -232}, .068f, .0035f, .002f).AddMirrorX()).Append(Bow(.02f).Move(OnChest({0, -258}, .011f)));
+  Garment top{.print = [](vec2 mm) {
+    return mix(Hex(0xFF86B0, .12f), Hex(0xFFFFFF, .12f), Within(glm::length(InRepeat(mm, 19)), 3.3f));
+  }};
+  top.Sew({Bodice([](vec3 p) { return -.258f + .03f * Bell(std::abs(p.x) - .046f, .036f); }), Even(kFitted), kWhite,
+           .0026f, .008f});
+  top.plain.Append(Strap({54, -232}, .068f, .0035f, .002f).AddMirrorX())
+      .Append(Bow(.02f).Move(OnChest({0, -258}, .011f)));
   top.trinkets = Pendant(Hex(0x7CC8FF));
   return top;
 }
@@ -112,7 +134,8 @@ Garment SweetheartCamisole() {
 Garment FloralWrap() {
   Garment top{.print = [](vec2 mm) {
     const vec2 offset = InRepeat(mm, 42);
-    Color color = mix(Hex(0xFFC63C, kMatt), Hex(0x3C9C6C, kMatt), Within(glm::length(InRepeat(mm + vec2(21, 0), 42) * vec2(1.9f, 1)), 7));
+    Color color = mix(Hex(0xFFC63C, kMatt), Hex(0x3C9C6C, kMatt),
+                      Within(glm::length(InRepeat(mm + vec2(21, 0), 42) * vec2(1.9f, 1)), 7));
     color = mix(color, Hex(0xFFFAF0, kMatt), Petals(offset, 12.5f, .55f, .6f));
     color = mix(color, Hex(0xF0603C, kMatt), Within(glm::length(offset), 3.4f));
     return mix(color, Hex(0xF08C28, kMatt), Within(std::abs(mm.x - (mm.y + 250) * .5f), 2.2f) * (mm.y < -246));
@@ -128,19 +151,31 @@ Garment Hoodie() {
     const float stars = Petals(mm - vec2(0, -282), 30, .56f, 2.4f);
     return mix(kCloth, Hex(0xFFF0A0, .3f), stars);
   }};
-  top.Sew({Top(.042f, .04f, 2, kLongSleeve), [](vec3 p) { return kFitted + .005f * Smoothstep(-.43f, -.37f, p.y); }, Shade(kCloth, .9f), .004f});
-  const Spline<vec3> hood{OnChest({-4, -196}, .011f), OnChest({34, -172}, .016f), {.064f, -.138f, .022f}, {.05f, -.125f, .07f}, {0, -.135f, .088f}};
-  Mesh half = Sweep(hood, Spline<float>{.007f, .014f, .019f, .023f, .025f}, {.steps = 16, .sides = 10}).Paint(Hex(0xC8B4FA));
-  half.Append(Sweep(Spline<vec3>{OnChest({20, -190}, .02f), OnChest({23, -220}, .013f), OnChest({21, -252}, .013f)}, .0021f, {.steps = 6, .sides = 5}));
+  top.Sew({Top(.042f, .04f, 2, kLongSleeve), [](vec3 p) { return kFitted + .005f * Smoothstep(-.43f, -.37f, p.y); },
+           Shade(kCloth, .9f), .004f});
+  const Spline<vec3> hood{OnChest({-4, -196}, .011f),
+                          OnChest({34, -172}, .016f),
+                          {.064f, -.138f, .022f},
+                          {.05f, -.125f, .07f},
+                          {0, -.135f, .088f}};
+  Mesh half =
+      Sweep(hood, Spline<float>{.007f, .014f, .019f, .023f, .025f}, {.steps = 16, .sides = 10}).Paint(Hex(0xC8B4FA));
+  half.Append(Sweep(Spline<vec3>{OnChest({20, -190}, .02f), OnChest({23, -220}, .013f), OnChest({21, -252}, .013f)},
+                    .0021f, {.steps = 6, .sides = 5}));
   top.plain.Append(half.AddMirrorX());
   return top;
 }
 
 Garment Blazer() {
   constexpr Color kCloth = Hex(0x34468C, .1f);
-  Garment top{.print = [=](vec2 mm) { return Shade(kCloth, 1 + .45f * Within(std::abs(std::remainder(mm.x, 13.f)), .3f)); }};
+  Garment top{
+      .print = [=](vec2 mm) { return Shade(kCloth, 1 + .45f * Within(std::abs(std::remainder(mm.x, 13.f)), .3f)); }};
   const auto opening = [](vec3 p) { return BelowNeckline(p, .056f, .2f, 1.15f); };
-  top.Sew({[=](vec3 p) { return std::max({p.y + .228f, -opening(p) - .012f, p.z}); }, Even(.0025f), kWhite, .0014f, .008f}, Hex(0xFFF4F0));
+  top.Sew({[=](vec3 p) {
+             return std::max({p.y + .228f, -opening(p) - .012f, p.z});
+           },
+           Even(.0025f), kWhite, .0014f, .008f},
+          Hex(0xFFF4F0));
   top.Sew({[=](vec3 p) { return std::max(opening(p), WithinSleeves(p, kLongSleeve)); }, Even(.006f), Hex(0x283870)});
   const auto lapel = [=](vec3 p) {
     const float width = .03f * Smoothstep(-.36f, -.22f, p.y) * (1 - .5f * Smoothstep(-.2f, -.19f, p.y));
@@ -153,9 +188,13 @@ Garment Blazer() {
 
 Garment Dungarees() {
   constexpr Color kDenim = Hex(0x5C8CCC);
-  Garment top{.print = [](vec2 mm) { return mix(Hex(0xFFFAF2, kMatt), Hex(0xF8B43C, kMatt), Within(std::abs(std::remainder(mm.y, 17.f)), 3.4f)); }};
+  Garment top{.print = [](vec2 mm) {
+    return mix(Hex(0xFFFAF2, kMatt), Hex(0xF8B43C, kMatt), Within(std::abs(std::remainder(mm.y, 17.f)), 3.4f));
+  }};
   top.Sew({Top(.048f, .046f, 2, .09f), Even(kFitted), Hex(0xF8B43C), .0028f});
-  const auto bib = [](vec3 p) { return std::max({p.y + .246f, std::abs(p.x) - .058f - .07f * Smoothstep(-.3f, -.42f, p.y), -.45f - p.y}); };
+  const auto bib = [](vec3 p) {
+    return std::max({p.y + .246f, std::abs(p.x) - .058f - .07f * Smoothstep(-.3f, -.42f, p.y), -.45f - p.y});
+  };
   top.Sew({bib, Even(.007f), Hex(0x8CB4E4), .0018f, .009f}, kDenim);
   top.plain.Append(Strap({46, -252}, .062f, .009f, .008f).AddMirrorX().Paint(kDenim));
   top.trinkets = Button({46, -254}, .012f, kGold).AddMirrorX();
@@ -193,14 +232,19 @@ Garment OneShoulderGown() {
 
 Garment Halter() {
   Garment top{.print = [](vec2 mm) {
-    constexpr Color kBands[] = {Hex(0xFF7A30), Hex(0xFFD050), Hex(0xFF7A30), Hex(0x20A8A8), Hex(0xFFF4E0), Hex(0xC83868)};
+    constexpr Color kBands[] = {Hex(0xFF7A30), Hex(0xFFD050), Hex(0xFF7A30),
+                                Hex(0x20A8A8), Hex(0xFFF4E0), Hex(0xC83868)};
     const float band = (std::abs(std::remainder(mm.x, 36.f)) * .8f - mm.y) / 10;
     const int i = static_cast<int>(band);
     return Color(vec3(mix(kBands[i % 6], kBands[(i + 1) % 6], Smoothstep(.85f, 1, band - i))), kMatt);
   }};
-  top.Sew({Bodice([](vec3 p) { return -.148f - .112f * Smoothstep(.012f, .105f, std::abs(p.x)); }), Even(kFitted), kGold, .002f, .008f});
+  top.Sew({Bodice([](vec3 p) { return -.148f - .112f * Smoothstep(.012f, .105f, std::abs(p.x)); }), Even(kFitted),
+           kGold, .002f, .008f});
   for (int i = 0; i < 3; ++i) {
-    top.trinkets.Append(Torus(.0315f + .0022f * i * i, .0032f, 24, 6).Turn({-14, 0, 0}).Move({0, -.132f - .0062f * i, .021f}).Paint(kGold));
+    top.trinkets.Append(Torus(.0315f + .0022f * i * i, .0032f, 24, 6)
+                            .Turn({-14, 0, 0})
+                            .Move({0, -.132f - .0062f * i, .021f})
+                            .Paint(kGold));
   }
   return top;
 }
@@ -208,8 +252,8 @@ Garment Halter() {
 }  // namespace
 
 Garment MakeTop(int number) {
-  constexpr Garment (*kMakers[])() = {OffShoulderRuffle, Turtleneck, SweetheartCamisole, FloralWrap,      Hoodie,
-                                      Blazer,            Dungarees,  CollaredBlouse,     OneShoulderGown, Halter};
+  constexpr Garment (*kMakers[])() = {OffShoulderRuffle, Turtleneck,     SweetheartCamisole, FloralWrap, Hoodie, Blazer,
+                                      Dungarees,         CollaredBlouse, OneShoulderGown,    Halter};
   return kMakers[number - 1]();
 }
 

@@ -23,8 +23,9 @@ Posture Walking(float walked, float stride) {
     const float cycle = glm::fract(phase + .5f * i), inAir = std::max(0.f, 2 * cycle - 1);
     const float ahead = cycle < .5f ? .5f - 2 * cycle : Smoothstep(0, 1, inAir) - .5f;
     const float heelUp = Bell(cycle - .56f, .14f);
-    posture.feet[i] = {{.045f, kAnkleHeight + (.04f * std::sin(kPi * inAir) + .04f * heelUp) * stride, -ahead * kStep * stride},
-                       -26 * heelUp * stride};
+    posture.feet[i] = {
+        {.045f, kAnkleHeight + (.04f * std::sin(kPi * inAir) + .04f * heelUp) * stride, -ahead * kStep * stride},
+        -26 * heelUp * stride};
     const float forward = i == 0 ? -swing : swing;
     posture.arms[i] = {.wrist = {.178f, -.603f + .03f * Sq(forward) + .015f * forward, -.015f - .12f * forward},
                        .fingers = {.25f, -1, -.15f - .5f * forward},

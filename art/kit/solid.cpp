@@ -125,7 +125,8 @@ void Simplify(Mesh& mesh, int triangles) {
   auto* indices = reinterpret_cast<unsigned*>(mesh.triangles.data());
   mesh.triangles.resize(meshopt_simplify(indices, indices, mesh.triangles.size() * 3, &mesh.vertices[0].position.x,
                                          mesh.vertices.size(), sizeof(Vertex), triangles * 3, kAnyError,
-                                         meshopt_SimplifyLockBorder) / 3);
+                                         meshopt_SimplifyLockBorder) /
+                        3);
   DropUnusedVertices(mesh);
 }
 
