@@ -3,6 +3,7 @@
 #include "platform/animation/types.h"
 #include "platform/audio/audio_source.h"
 #include "platform/data/types.h"
+#include "platform/paint/types.h"
 #include "platform/particles/types.h"
 #include "platform/publisher/local_publisher.h"
 #include "platform/publisher/publisher_card.h"
@@ -11,6 +12,7 @@
 
 void RegisterPlatformTypes() {
   RegisterRenderTypes();
+  RegisterPaintTypes();
   RegisterAnimationTypes();
   RegisterParticleTypes();
   RegisterUiTypes();

@@ -3,6 +3,8 @@
 #include "framework/core/fader.h"
 #include "framework/core/game_manager.h"
 #include "framework/core/loading_core.h"
+#include "framework/core/materials.h"
+#include "framework/core/mesh_converter.h"
 #include "framework/core/progression.h"
 #include "framework/core/scene_loader.h"
 #include "framework/core/tags.h"
@@ -17,4 +19,5 @@ void RegisterCoreTypes() {
                   KZ_SceneManagement_LoaderDataPreparer, KZ_SceneManagement_SceneLoader, Fader,
                   KZ_LoadingScreen_FakeLoadingSceneInitializer>();
   Types::Register<KZ_TargetSystem_TargetGetterByTag, KZ_TargetSystem_TargetGetterTagWithChildren>();
+  Types::Register<KZ_Renderer_Material_MaterialAnimator, KZ_Mesh_ConvertToMeshRenderer>();
 }

@@ -13,6 +13,7 @@
 #include "platform/data/asset.h"
 #include "platform/haptics/haptics.h"
 #include "platform/input/input.h"
+#include "platform/paint/painters.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame_buffer.h"
 #include "platform/scene/lifecycle.h"
@@ -75,6 +76,7 @@ void Application::Step(float seconds, Drawing drawing) {
   UpdateTweens(Tweens::UpdateType::Late);
   Canvas::LayOutAll();
   Haptics::Update();
+  HitNearby::PaintAll();
   if (drawing == Drawing::Draw) Draw();
   Routines::ResumeAtEndOfFrame();
   Lifecycle::EndFrame();

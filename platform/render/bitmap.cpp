@@ -30,11 +30,6 @@ Bitmap Decode(const std::string& content, const std::string& fileName, Load load
 
 }  // namespace
 
-void PixelRect::Include(const PixelRect& other) {
-  if (other.IsEmpty()) return;
-  *this = IsEmpty() ? other : PixelRect{glm::min(min, other.min), glm::max(end, other.end)};
-}
-
 Bitmap::Bitmap(int width, int height, Color fill) : size_(width, height), pixels_(width * height, ToPixel(fill)) {}
 
 Bitmap Bitmap::DecodePng(const std::string& content, const std::string& fileName) {
@@ -66,10 +61,9 @@ Color Bitmap::Sample(Vec2 uv) const {
 
 Bitmap Bitmap::Resized(glm::ivec2 size) const {
   if (size == size_) return *this;
-  if (pixels_.size() == 1) return Bitmap(size.x, size.y, ToColor(pixels_.front()));
   Bitmap resized(size.x, size.y);
   for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) resized.At(x, y) = ToPixel(Sample((Vec2(x, y) + 0.5f) / Vec2(size)));
+    for (int x = 0; x < size.x; ++x) resized.At(x, y) = Stretched({x, y}, size);
   }
   return resized;
 }

@@ -12,6 +12,8 @@ using Pixel = glm::u8vec4;
 
 inline Pixel ToPixel(Color color) { return Pixel(glm::clamp(color.ToVec4(), 0.0f, 1.0f) * 255.0f + 0.5f); }
 inline Color ToColor(Pixel pixel) { return Color::FromVec4(Vec4(pixel) * (1.0f / 255)); }
+/// The product, channel by channel.
+inline Pixel Modulate(Pixel a, Pixel b) { return glm::uvec4(a) * glm::uvec4(b) / unsigned{UINT8_MAX}; }
 
 /// The pixels from `min` up to but not including `end`.
 struct PixelRect {
@@ -20,7 +22,9 @@ struct PixelRect {
 
   bool IsEmpty() const { return end.x <= min.x || end.y <= min.y; }
   /// Grows to hold `other` too.
-  void Include(const PixelRect& other);
+  void Include(const PixelRect& other) {
+    if (!other.IsEmpty()) *this = IsEmpty() ? other : PixelRect{glm::min(min, other.min), glm::max(end, other.end)};
+  }
 };
 
 /// A picture in memory, in rows from the top. Texture coordinates count from the top left too.
@@ -46,6 +50,11 @@ class Bitmap {
 
   /// Blends the four pixels around `uv`, which is clamped to the edges.
   Color Sample(Vec2 uv) const;
+  /// The pixel that would be `at` there if the picture had `size`.
+  Pixel Stretched(glm::ivec2 at, glm::ivec2 size) const {
+    if (size == size_) return At(at.x, at.y);
+    return pixels_.size() == 1 ? pixels_.front() : ToPixel(Sample((Vec2(at) + 0.5f) / Vec2(size)));
+  }
   Bitmap Resized(glm::ivec2 size) const;
 
   friend bool operator==(const Bitmap&, const Bitmap&) = default;

@@ -81,6 +81,11 @@ Bitmap& Texture::Edit(const PixelRect& region) {
   return pixels_;
 }
 
+void Texture::Edit(const std::function<PixelRect(Bitmap&)>& change) {
+  Pixels();
+  if (const PixelRect region = change(pixels_); !region.IsEmpty()) Edit(region);
+}
+
 PixelRect Texture::ChangedSince(int version) const {
   if (version_ - version > kEditsKept) return {{0, 0}, size_};
   PixelRect changed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "platform/data/asset.h"
 #include "platform/render/bitmap.h"
@@ -26,6 +27,8 @@ class Texture : public Asset {
   /// The pixels, for the caller to change those in `region` at once. Their size must stay.
   Bitmap& Edit(const PixelRect& region);
   Bitmap& Edit() { return Edit({{0, 0}, size_}); }
+  /// The same, when only `change` can tell the region: it returns it.
+  void Edit(const std::function<PixelRect(Bitmap&)>& change);
 
   /// Counts the edits, so that what is derived from the pixels can be kept.
   int Version() const { return version_; }

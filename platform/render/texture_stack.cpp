@@ -8,35 +8,19 @@ namespace {
 constexpr float kEmissionShare = 0.3f;
 constexpr int kPixelsPerThread = 20000;
 
-/// Reads a picture as if it had another size.
-class Stretched {
- public:
-  Stretched(const Texture* texture, glm::ivec2 size) : pixels_(texture ? &texture->Pixels() : nullptr), size_(size) {}
-
-  explicit operator bool() const { return pixels_; }
-  Pixel At(int x, int y) const {
-    if (pixels_->Size() == size_) return pixels_->At(x, y);
-    if (pixels_->Size() == glm::ivec2(1)) return pixels_->At(0, 0);
-    return ToPixel(pixels_->Sample((Vec2(x, y) + 0.5f) / Vec2(size_)));
-  }
-
- private:
-  const Bitmap* pixels_;
-  glm::ivec2 size_;
-};
-
+/// A layer with its pixels at hand, which threads may read.
 struct Source {
   const TextureStack::Layer& layer;
-  Stretched texture;
-  Stretched emission;
+  const Bitmap& texture;
+  const Bitmap* emission;
 
-  void LayOver(Pixel& under, int x, int y) const {
-    const Pixel pixel = texture.At(x, y);
+  void LayOver(Pixel& under, glm::ivec2 at, glm::ivec2 size) const {
+    const Pixel pixel = texture.Stretched(at, size);
     if (pixel.a == 0) return;
     const Color color = ToColor(pixel) * layer.tint;
     Color light = color * layer.emissionColor;
     if (emission) {
-      const Color emitted = ToColor(emission.At(x, y));
+      const Color emitted = ToColor(emission->Stretched(at, size));
       light = light + emitted * layer.tint * emitted.a;
     }
     const Color below = ToColor(under);
@@ -76,16 +60,16 @@ const Texture& TextureStack::Flatten(std::vector<Layer> layers) {
 void TextureStack::Lay(const PixelRect& region) {
   std::vector<Source> sources;
   for (const Layer& layer : layers_) {
-    sources.push_back({layer, {layer.texture.get(), flat_->Size()}, {layer.emission.get(), flat_->Size()}});
+    sources.push_back({layer, layer.texture->Pixels(), layer.emission ? &layer.emission->Pixels() : nullptr});
   }
   Bitmap& flat = flat_->Edit(region);
-  const glm::uvec4 tint(ToPixel(layers_.front().tint));
+  const Pixel tint = ToPixel(layers_.front().tint);
   const glm::ivec2 size = region.end - region.min;
   ParallelFor(size.y, kPixelsPerThread / size.x, [&](int firstRow, int endRow) {
     for (int y = region.min.y + firstRow; y < region.min.y + endRow; ++y) {
       for (int x = region.min.x; x < region.end.x; ++x) {
-        Pixel pixel(glm::uvec4(sources.front().texture.At(x, y)) * tint / unsigned{UINT8_MAX});
-        for (const Source& source : std::span(sources).subspan(1)) source.LayOver(pixel, x, y);
+        Pixel pixel = Modulate(sources.front().texture.Stretched({x, y}, flat.Size()), tint);
+        for (const Source& source : std::span(sources).subspan(1)) source.LayOver(pixel, {x, y}, flat.Size());
         flat.At(x, y) = pixel;
       }
     }
