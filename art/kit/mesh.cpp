@@ -94,6 +94,24 @@ Mesh& Mesh::Facet() {
   return *this = cut.SmoothNormals(false);
 }
 
+Mesh& Mesh::DropUnusedVertices() {
+  std::vector<int> places(vertices.size(), -1);
+  std::vector<Vertex> used;
+  for (glm::ivec3& triangle : triangles) {
+    for (int corner = 0; corner < 3; ++corner) {
+      int& place = places[triangle[corner]];
+      if (place < 0) {
+        place = static_cast<int>(used.size());
+        used.push_back(vertices[triangle[corner]]);
+      }
+      triangle[corner] = place;
+    }
+  }
+  vertices = std::move(used);
+  morphs.clear();
+  return *this;
+}
+
 Mesh& Mesh::Paint(Color color) {
   for (Vertex& vertex : vertices) vertex.color = color;
   return *this;

@@ -53,6 +53,8 @@ struct Mesh {
   Mesh& SmoothNormals(bool weld = true);
   /// Gives every triangle vertices of its own and a flat normal, as on a cut gem. Drops the morphs.
   Mesh& Facet();
+  /// Removes the vertices that no triangle has. Drops the morphs.
+  Mesh& DropUnusedVertices();
 
   Mesh& Paint(Color color);
   Mesh& Paint(const std::function<Color(const Vertex&)>& color);

@@ -8,22 +8,6 @@
 namespace art {
 namespace {
 
-void DropUnusedVertices(Mesh& mesh) {
-  std::vector<int> places(mesh.vertices.size(), -1);
-  std::vector<Vertex> used;
-  for (glm::ivec3& triangle : mesh.triangles) {
-    for (int corner = 0; corner < 3; ++corner) {
-      int& place = places[triangle[corner]];
-      if (place < 0) {
-        place = static_cast<int>(used.size());
-        used.push_back(mesh.vertices[triangle[corner]]);
-      }
-      triangle[corner] = place;
-    }
-  }
-  mesh.vertices = std::move(used);
-}
-
 glm::ivec3 Unit(int axis) { return {axis % 3 == 0, axis % 3 == 1, axis % 3 == 2}; }
 
 }  // namespace
@@ -116,7 +100,7 @@ std::vector<std::array<Vertex, 2>> Trim(Mesh& mesh, const Field& region) {
     for (size_t i = 2; i < polygon.size(); ++i) mesh.triangles.emplace_back(polygon[0], polygon[i - 1], polygon[i]);
     if (leaving >= 0) edges.push_back({mesh.vertices[leaving], mesh.vertices[entering]});
   }
-  DropUnusedVertices(mesh);
+  mesh.DropUnusedVertices();
   return edges;
 }
 
@@ -127,7 +111,7 @@ void Simplify(Mesh& mesh, int triangles) {
                                          mesh.vertices.size(), sizeof(Vertex), triangles * 3, kAnyError,
                                          meshopt_SimplifyLockBorder) /
                         3);
-  DropUnusedVertices(mesh);
+  mesh.DropUnusedVertices();
 }
 
 }  // namespace art

@@ -16,24 +16,11 @@ Mesh SoftDisc(vec2 radii, Color color) {
 }
 
 /// Every camera looks at a room from the front, so what faces the back wall is never seen.
-Mesh WithoutRearFaces(const Mesh& mesh) {
+Mesh WithoutRearFaces(Mesh mesh) {
   constexpr float kRearward = 0.45f;
-  Mesh kept;
-  std::vector<int> keptAs(mesh.vertices.size(), -1);
-  for (glm::ivec3 triangle : mesh.triangles) {
-    const auto rearward = [&](int corner) { return mesh.vertices[triangle[corner]].normal.z > kRearward; };
-    if (rearward(0) && rearward(1) && rearward(2)) continue;
-    for (int corner = 0; corner < 3; ++corner) {
-      int& index = keptAs[triangle[corner]];
-      if (index < 0) {
-        index = static_cast<int>(kept.vertices.size());
-        kept.vertices.push_back(mesh.vertices[triangle[corner]]);
-      }
-      triangle[corner] = index;
-    }
-    kept.triangles.push_back(triangle);
-  }
-  return kept;
+  const auto rearward = [&](int vertex) { return mesh.vertices[vertex].normal.z > kRearward; };
+  std::erase_if(mesh.triangles, [&](glm::ivec3 t) { return rearward(t.x) && rearward(t.y) && rearward(t.z); });
+  return mesh.DropUnusedVertices();
 }
 
 /// The cells of space that surfaces pass through: coarse, but enough for soft shade.

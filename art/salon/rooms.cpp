@@ -30,8 +30,8 @@ Prop Shelves(int count, const Coat& board, const std::vector<Color>& stock) {
 }
 
 Prop SalonCouch(int look) {
-  const SeatStyle styles[kLooks] = {{Backrest::Plain, kMint, kChrome},
-                                    {Backrest::Channels, kLilac, kChrome},
+  const SeatStyle styles[kLooks] = {{Backrest::Plain, kLilac, kChrome},
+                                    {Backrest::Channels, kTeal, kChrome},
                                     {Backrest::Shell, kPink, kBrass},
                                     {Backrest::Tufted, kRose, kBrass}};
   return SalonChair(styles[look]);
@@ -47,7 +47,7 @@ Prop SalonDecor(int look) {
   decor.Add(Shelves(look == 0 ? 2 : 3, kPorcelain, stock), OnWall(0.75f, 1.0f));
   decor.Add(look < 2 ? RubberPlant(kPorcelain) : Palm(kBrass), OnFloor(look < 2 ? -0.64f : -0.9f, 0.85f, 0.85f));
   if (look < 2) decor.Add(FairyLights(2.6f), OnWall(0, 2.26f));
-  if (look == 0) return decor.Add(Pouffe(kPink, kPorcelain), OnFloor(0.7f, 0.9f));
+  if (look == 0) return decor.Add(Pouffe(kMint, kPorcelain), OnFloor(0.7f, 0.9f));
 
   decor.AddPair(Pendant(look == 1 ? Gloss(kMint) : kBrass), Hung(0.56f, 2.0f, 1.15f));
   decor.Add(Trolley(look == 1 ? kChrome : kBrass, kPink, stock), OnFloor(0.62f, 0.7f, 0.9f));

@@ -1,16 +1,39 @@
+#include "art/kit/solid.h"
 #include "art/tools/catalogue.h"
-#include "art/tools/clay.h"
 #include "art/tools/tool.h"
 
 namespace art {
 namespace {
 
+/// A chain of joints, each a centre and a radius.
+using Limb = std::vector<vec4>;
+
+/// One skin over all `limbs`, which melt together where they touch.
+Mesh Glove(const std::vector<Limb>& limbs) {
+  constexpr float kFillet = 2.5f, kCell = 1.3f, kFar = 1e6f;
+  constexpr int kTriangles = 4000;
+  const auto solid = [&](vec3 point) {
+    float whole = kFar;
+    for (const Limb& limb : limbs) {
+      float nearest = kFar;
+      for (size_t i = 1; i < limb.size(); ++i) {
+        nearest = std::min(nearest, LimbDistance(point, limb[i - 1], limb[i], limb[i - 1].w, limb[i].w));
+      }
+      whole = Merge(nearest, whole, kFillet);
+    }
+    return whole;
+  };
+  Mesh glove = MeshSolid(solid, {-45, -100, -35}, {70, 35, 30}, kCell);
+  Simplify(glove, kTriangles);
+  return glove;
+}
+
 /// A gloved hand with its cuff, and a sleeve long enough to leave the picture.
-void AddHand(Node& node, std::vector<Limb> limbs, vec3 wrist, vec3 toElbow, const Pose& pose = {}) {
+void AddHand(Node& node, std::vector<Limb> limbs, vec3 wrist, vec3 toElbow, const Pose& pose) {
   constexpr float kWristRadius = 11;
   const Pose arm{wrist, UpTo(-toElbow)};
   limbs.push_back({{wrist - toElbow * 6.0f, kWristRadius - 0.5f}, {wrist + toElbow * 12.0f, kWristRadius}});
-  node.Add(Clay(limbs, 2.5f, 1.3f, 4000).Place(pose), {"Glove", Hex(0xD2B8F7), 0.55f});
+  node.Add(Glove(limbs).Place(pose), {"Glove", Hex(0xD2B8F7), 0.55f});
   node.Add(Turned({{12, -22}, {15, -22}, {14, -10}, {10, -10}}, 2).Place(arm).Place(pose), Soft("Cuff", kWhite));
   node.Add(Turned({{0, -190}, {21, -190}, {18, -50}, {13, -20}}, 12).Place(arm).Place(pose), Soft("Sleeve", kMint));
 }
@@ -18,6 +41,7 @@ void AddHand(Node& node, std::vector<Limb> limbs, vec3 wrist, vec3 toElbow, cons
 /// Thumb and forefinger meet at the origin; the other fingers fan out of the way.
 Node PeelingHand() {
   constexpr vec4 kHeel{27, -64, -12, 10};
+  const Pose belowTheLashes{.rotation = Euler({0, 0, -28}), .scale = vec3(0.85f)};
   Node tool{"peeling_hand"};
   AddHand(tool,
           {{{20, -62, -9, 10}, {3, -42, -5, 7}, {-3, -22, -2, 5.4f}, {-2, -5, 0, 4.3f}},
@@ -26,7 +50,7 @@ Node PeelingHand() {
            {kHeel, {39, -33, -17, 6.6f}, {48, -12, -16, 4.8f}, {46, 3, -15, 4.2f}, {41, 12, -15, 3.6f}},
            {kHeel, {43, -39, -22, 6}, {55, -25, -22, 4.3f}, {59, -14, -22, 3.8f}, {59, -5, -22, 3.3f}},
            {{8, -46, -6, 6}, {27, -42, -8, 8}}},
-          {29, -70, -13}, glm::normalize(vec3(0.35f, -1, -0.2f)));
+          {29, -70, -13}, glm::normalize(vec3(0.6f, -1, -0.2f)), belowTheLashes);
   return tool;
 }
 

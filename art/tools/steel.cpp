@@ -38,7 +38,7 @@ Node Tweezers(std::string name, const TweezerStyle& style) {
 }
 
 /// A point of the curler's jaws, which follow a shut lid: `across` runs from -1 to 1.
-vec3 OnJaw(float across, float lift) { return {25 * across, lift + 4 * across * across, 7 * across * across}; }
+vec3 OnJaw(float across, float lift) { return {25 * across, lift + 6.5f * across * across, 7 * across * across}; }
 
 Mesh JawBar(float lift, float radius, float flatten, float reach = 1) {
   return Sweep([=](float t) { return OnJaw(reach * (2 * t - 1), lift); }, radius, {.sides = 10, .flatten = flatten});
