@@ -2,6 +2,7 @@
 
 #include "platform/animation/types.h"
 #include "platform/audio/audio_source.h"
+#include "platform/cameras/virtual_camera.h"
 #include "platform/data/types.h"
 #include "platform/paint/types.h"
 #include "platform/particles/types.h"
@@ -17,4 +18,5 @@ void RegisterPlatformTypes() {
   RegisterParticleTypes();
   RegisterUiTypes();
   Types::Register<AudioSource, LocalPublisherSettings, PublisherCard>();
+  Types::Register<VirtualCamera, NoiseProfile, CameraNoise, CameraBrain>();
 }

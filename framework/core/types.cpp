@@ -7,6 +7,7 @@
 #include "framework/core/mesh_converter.h"
 #include "framework/core/progression.h"
 #include "framework/core/scene_loader.h"
+#include "framework/core/scene_preparer.h"
 #include "framework/core/tags.h"
 #include "framework/events/event_bus.h"
 #include "platform/data/types.h"
@@ -20,4 +21,6 @@ void RegisterCoreTypes() {
                   KZ_LoadingScreen_FakeLoadingSceneInitializer>();
   Types::Register<KZ_TargetSystem_TargetGetterByTag, KZ_TargetSystem_TargetGetterTagWithChildren>();
   Types::Register<KZ_Renderer_Material_MaterialAnimator, KZ_Mesh_ConvertToMeshRenderer>();
+  Types::Register<KZ_SceneManagement_ScenePreparer, KZ_SceneManagement_EnvironmentSettingsSetter,
+                  KZ_Execute_KeyPressedCallbackExecutor, KZ_Execute_LoadcurrentProgressionWhenKeyPressed>();
 }

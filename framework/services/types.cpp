@@ -4,10 +4,12 @@
 #include "framework/services/ads.h"
 #include "framework/services/analytics.h"
 #include "framework/services/audio.h"
+#include "framework/services/cameras.h"
 #include "framework/services/vibration.h"
 #include "platform/data/types.h"
 
 void RegisterServiceTypes() {
   Types::Register<AudioData, KZ_Audio_Manager, Vibration>();
   Types::Register<KZ_Ads_Manager, KZ_Analytics_Manager, ABTestControl>();
+  Types::Register<KZ_CameraSystem_CameraController, KZ_CameraSystem_CameraManager>();
 }

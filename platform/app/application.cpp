@@ -10,6 +10,7 @@
 #include "platform/app/window_input.h"
 #include "platform/audio/audio_device.h"
 #include "platform/base/clock.h"
+#include "platform/cameras/virtual_camera.h"
 #include "platform/data/asset.h"
 #include "platform/haptics/haptics.h"
 #include "platform/input/input.h"
@@ -74,6 +75,7 @@ void Application::Step(float seconds, Drawing drawing) {
   UpdateAnimations();
   Lifecycle::LateUpdate();
   UpdateTweens(Tweens::UpdateType::Late);
+  CameraBrain::UpdateAll();
   Canvas::LayOutAll();
   Haptics::Update();
   HitNearby::PaintAll();

@@ -69,7 +69,10 @@ std::string FailureOf(const std::function<void()>& work) {
   return "";
 }
 
-Stage::Stage(const ApplicationOptions& options) : application_(options) { InstallSalon(); }
+Stage::Stage(const ApplicationOptions& options, int frameRate)
+    : application_(options), frameSeconds_(1.0f / frameRate) {
+  InstallSalon();
+}
 
 Scene& Stage::Load(const std::string& yaml) { return Scene::Load("Test", DataNode::ParseYaml(yaml, "test.yaml")); }
 
@@ -82,10 +85,10 @@ SceneObject& Stage::Find(std::string_view path) const {
 }
 
 void Stage::Step(int frames) {
-  for (int i = 0; i < frames; ++i) application_.Step(kFrame);
+  for (int i = 0; i < frames; ++i) application_.Step(frameSeconds_);
 }
 
-void Stage::RunFor(float seconds) { Step(RoundToInt(seconds / kFrame)); }
+void Stage::RunFor(float seconds) { Step(RoundToInt(seconds / frameSeconds_)); }
 
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);

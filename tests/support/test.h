@@ -28,9 +28,7 @@ void InAnotherProcess(const std::function<void()>& body);
 /// The platform with all the game's types known and no scene open, on a virtual clock.
 class Stage {
  public:
-  static constexpr float kFrame = 1.0f / 60;
-
-  explicit Stage(const ApplicationOptions& options = {});
+  explicit Stage(const ApplicationOptions& options = {}, int frameRate = 60);
 
   /// Opens a scene written in the test.
   Scene& Load(const std::string& yaml);
@@ -41,6 +39,7 @@ class Stage {
     return Find(path).RequireComponent<T>();
   }
 
+  float FrameSeconds() const { return frameSeconds_; }
   void Step(int frames = 1);
   void RunFor(float seconds);
   /// For a stage that has a display.
@@ -48,6 +47,7 @@ class Stage {
 
  private:
   Application application_;
+  float frameSeconds_;
 };
 
 /// The message of the exception that `work` throws; empty if it throws none.
