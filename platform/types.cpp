@@ -6,6 +6,8 @@
 #include "platform/data/types.h"
 #include "platform/paint/types.h"
 #include "platform/particles/types.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/publisher/local_publisher.h"
 #include "platform/publisher/publisher_card.h"
 #include "platform/render/types.h"
@@ -19,4 +21,6 @@ void RegisterPlatformTypes() {
   RegisterUiTypes();
   Types::Register<AudioSource, LocalPublisherSettings, PublisherCard>();
   Types::Register<VirtualCamera, NoiseProfile, CameraNoise, CameraBrain>();
+  Types::Register<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, CircleCollider2D, BoxCollider2D,
+                  Rigidbody>();
 }

@@ -15,6 +15,7 @@
 #include "platform/haptics/haptics.h"
 #include "platform/input/input.h"
 #include "platform/paint/painters.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/frame_buffer.h"
 #include "platform/scene/lifecycle.h"
@@ -68,6 +69,7 @@ void Application::Step(float seconds, Drawing drawing) {
   while (Clock::NextFixedStep()) {
     Lifecycle::FixedUpdate();
     Tweens::Update(Tweens::UpdateType::Fixed, Clock::fixedStep, Clock::fixedStep);
+    Physics::Step(Clock::fixedStep);
   }
   Lifecycle::Update();
   UpdateTweens(Tweens::UpdateType::Normal);
