@@ -114,14 +114,16 @@ TEST(Animator, FaultsInItsDataAreFoundOnLoading) {
       {"clip: {model: 'models/flag#Dance'}", "no animation"}};
   AddFlagModel();
   for (const auto& [fields, fault] : cases) {
-    EXPECT_THAT(FailureOf([&] { stage.Load("- {name: A, components: {Animator: {" + fields + "}}}"); }), HasSubstr(fault));
+    EXPECT_THAT(FailureOf([&] { stage.Load("- {name: A, components: {Animator: {" + fields + "}}}"); }),
+                HasSubstr(fault));
   }
 }
 
 TEST(Timeline, PlaysAModelsAnimationAndLeavesOtherShapesAlone) {
   Stage stage;
   AddFlagModel();
-  stage.Load("- {name: Flag, model: models/flag, components: {TimelineDirector: {timeline: {model: 'models/flag#Wave'}}}}");
+  stage.Load(
+      "- {name: Flag, model: models/flag, components: {TimelineDirector: {timeline: {model: 'models/flag#Wave'}}}}");
   auto& director = stage.Get<TimelineDirector>("Flag");
   auto& cloth = stage.Get<SkinnedMeshRenderer>("Cloth");
   cloth.SetBlendShapeWeight(1, 30);

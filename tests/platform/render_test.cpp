@@ -218,7 +218,8 @@ TEST(Model, ADamagedFileIsRefusedByNameOrIsSafeToPose) {
     } else if (attempt % 2 == 0) {
       damaged[random() % whole.size()] = random();
     } else {
-      damaged[std::min(whole.find_first_of("0123456789", random() % describedPart), describedPart)] = '0' + random() % 10;
+      damaged[std::min(whole.find_first_of("0123456789", random() % describedPart), describedPart)] =
+          '0' + random() % 10;
     }
     std::ofstream(file, std::ios::binary) << damaged;
     try {
