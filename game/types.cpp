@@ -1,9 +1,19 @@
 #include "game/types.h"
 
 #include "framework/types.h"
+#include "game/character/types.h"
+#include "game/eyelashes/types.h"
 #include "game/levels/types.h"
+#include "game/screens/types.h"
+#include "game/tools/types.h"
+#include "game/treatment/types.h"
 
 void RegisterGameTypes() {
   RegisterFrameworkTypes();
   RegisterLevelTypes();
+  RegisterCharacterTypes();
+  RegisterEyelashTypes();
+  RegisterToolTypes();
+  RegisterTreatmentTypes();
+  RegisterScreenTypes();
 }

@@ -1,0 +1,5 @@
+#include "game/character/types.h"
+
+#include "platform/data/types.h"
+
+void RegisterCharacterTypes() {}

@@ -1,0 +1,5 @@
+#include "game/eyelashes/types.h"
+
+#include "platform/data/types.h"
+
+void RegisterEyelashTypes() {}

@@ -1,0 +1,5 @@
+#include "game/screens/types.h"
+
+#include "platform/data/types.h"
+
+void RegisterScreenTypes() {}

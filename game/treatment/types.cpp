@@ -1,0 +1,5 @@
+#include "game/treatment/types.h"
+
+#include "platform/data/types.h"
+
+void RegisterTreatmentTypes() {}
