@@ -37,10 +37,13 @@ float LidTravel(float x) {
 }
 
 vec2 Unveiled(vec2 chart, float open) {
-  // The share of the edge's travel that the skin makes, by millimetres above the edge.
+  // The share of the edge's travel that the skin makes, by millimetres above the middle of the edge.
   static const Profile share(
       {{0, 1}, {3.5f, .95f}, {8, .79f}, {16, .47f}, {24, .18f}, {30, .055f}, {36, .008f}, {42, 0}});
-  return {chart.x, chart.y + open * LidTravel(chart.x) * share((chart.y - LidLine(chart.x)) / kMm)};
+  // Toward the corners there is less lid to fold away.
+  constexpr float kFoldAtCorners = .004f;
+  const float travel = LidTravel(chart.x), fold = (travel + kFoldAtCorners) / (kFullTravel + kFoldAtCorners);
+  return {chart.x, chart.y + open * travel * share((chart.y - LidLine(chart.x)) / (fold * kMm))};
 }
 
 vec2 BrowLine(float along) {

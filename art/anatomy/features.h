@@ -16,8 +16,8 @@ constexpr const char* NameOf(Side side) { return side == Side::Left ? "Left" : "
 
 constexpr float kEyeInnerX = .0160f;
 constexpr float kEyeOuterX = .0640f;
-constexpr vec2 kIrisCentre(.0385f, .0012f);  ///< Of the left eye.
-constexpr float kIrisRadius = .0120f;
+constexpr vec2 kIrisCentre(.0380f, .0018f);  ///< Of the left eye.
+constexpr float kIrisRadius = .0127f;
 constexpr float kLidThickness = .0012f;  ///< The eyeball lies this far behind the shut lid.
 constexpr float kMouthHalfWidth = .0228f;
 

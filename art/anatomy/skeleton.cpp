@@ -9,9 +9,9 @@ constexpr int kTrunkBones = 5;
 constexpr int kLimbBones = 7;
 constexpr int kSideBones = kLimbBones + kFingers * kFingerBones;
 constexpr float kArmSpread = .75f;  ///< Radians from hanging.
-constexpr float kUpperArmLength = .225f;
-constexpr float kForearmLength = .205f;
-constexpr float kPalmLength = .072f;
+constexpr float kUpperArmLength = .21f;
+constexpr float kForearmLength = .19f;
+constexpr float kPalmLength = .064f;
 
 struct Finger {
   const char* name;
@@ -20,11 +20,11 @@ struct Finger {
   float length;
 };
 
-constexpr Finger kHand[kFingers] = {{"Thumb", {22, 17, 6}, {.72f, .62f, .3f}, 58},
-                                    {"Index", {72, 20, 0}, {1, .17f, 0}, 63},
-                                    {"Middle", {75, 6, -1}, {1, .04f, 0}, 69},
-                                    {"Ring", {72, -8, 0}, {1, -.09f, 0}, 64},
-                                    {"Little", {66, -20, 2}, {1, -.25f, 0}, 51}};
+constexpr Finger kHand[kFingers] = {{"Thumb", {20, 14, 5}, {.76f, .56f, .3f}, 52},
+                                    {"Index", {64, 18, 0}, {1, .19f, 0}, 57},
+                                    {"Middle", {67, 5, -1}, {1, 0, 0}, 62},
+                                    {"Ring", {64, -7, 0}, {1, -.1f, 0}, 57},
+                                    {"Little", {58, -18, 2}, {1, -.24f, 0}, 46}};
 
 void AddSide(std::vector<Bone>& bones, Side side) {
   const auto add = [&](const std::string& name, int parent, vec3 start, vec3 end) {
@@ -32,10 +32,10 @@ void AddSide(std::vector<Bone>& bones, Side side) {
   };
   const auto at = [&](float x, float y, float z) { return vec3(Outward(side) * x, y, z); };
   const HandAxes axes = HandAxesOf(side);
-  const vec3 shoulder = at(.122f, -.188f, .022f), elbow = shoulder + axes.fingers * kUpperArmLength;
+  const vec3 shoulder = at(.11f, -.203f, .022f), elbow = shoulder + axes.fingers * kUpperArmLength;
   const vec3 wrist = elbow + axes.fingers * kForearmLength;
   const vec3 hip = at(.066f, -.545f, .022f), knee = at(.078f, -.915f, .022f), ankle = at(.09f, -1.305f, .022f);
-  add("Shoulder", BoneOf(Trunk::Chest), at(.02f, -.17f, .022f), shoulder);
+  add("Shoulder", BoneOf(Trunk::Chest), at(.02f, -.18f, .022f), shoulder);
   add("UpperArm", BoneOf(side, Limb::Shoulder), shoulder, elbow);
   add("Forearm", BoneOf(side, Limb::UpperArm), elbow, wrist);
   add("Hand", BoneOf(side, Limb::Forearm), wrist, wrist + axes.fingers * kPalmLength);

@@ -16,12 +16,11 @@ constexpr Grip kFist{.9f, 1, 1, 1, 1};
 constexpr Grip kVictory{1, 0, 0, 1, 1};
 constexpr Grip kThumbUp{-.55f, 1, 1, 1, 1};
 
-constexpr Arm kOnHip{{.128f, -.445f, .005f}, {-.45f, -.45f, -1}, {-1, -.3f, .4f}, {1, 0, .4f}};
-constexpr Arm kUnderCheek{{.036f, -.142f, -.072f}, {.62f, .8f, .08f},          {-.8f, .6f, .1f},
+constexpr Arm kOnHip{{.118f, -.44f, .02f}, {-.45f, -.45f, -1}, {-1, -.3f, .4f}, {.7f, 0, .7f}};
+constexpr Arm kUnderCheek{{.032f, -.138f, -.07f}, {.62f, .8f, .05f}, {-.7f, .55f, .45f},
                           {.25f, -1, -.2f},        {0, .12f, .16f, .2f, .16f}, 6};
-constexpr Arm kClasped{
-    {.04f, -.285f, -.135f}, {-.3f, 1, -.25f}, {-1, -.2f, 0}, {.8f, -1, .2f}, {.2f, .35f, .4f, .45f, .5f}, 7};
-constexpr Arm kCheering{{.15f, -.15f, -.125f}, {.05f, 1, -.1f}, {-.7f, 0, -.7f}, {.4f, -1, 0}, kFist, 8};
+constexpr Arm kClasped{{.024f, -.275f, -.125f}, {-.14f, 1, -.2f}, {-1, -.1f, 0}, {.4f, -1, .2f}, {0, .04f, .04f, .04f, .04f}, 7};
+constexpr Arm kCheering{{.105f, -.19f, -.125f}, {.05f, 1, -.1f}, {-.7f, 0, -.7f}, {.1f, -1, 0}, kFist, 8};
 
 /// Adds breath, a slow sway of the head and blinks, all of which repeat after `period` and are nil at its start.
 Posture Alive(Posture posture, float time, float period, float sway = 1) {
@@ -85,7 +84,7 @@ Posture Dismay(float time) {
 constexpr Posture kKiss{
     .chest = {-4, 0, 0},
     .head = {8, -7, -6},
-    .arms = {Arm{}, Arm{{.035f, -.15f, -.145f}, {-.25f, .42f, -1}, {0, 1, .4f}, {.35f, -1, -.2f}, kOpenHand, 5}},
+    .arms = {Arm{}, Arm{{.062f, -.165f, -.13f}, {-.9f, .5f, -.55f}, {.25f, 1, .5f}, {.35f, -1, -.2f}, kSoftHand, 5}},
     .shut = {1, 1},
     .smile = 0,
     .pucker = 1,
@@ -94,7 +93,7 @@ constexpr Posture kKiss{
 constexpr Posture kSexy{
     .chest = {2, -12, 5},
     .head = {-6, 26, 4},
-    .arms = {Arm{{.115f, .015f, .065f}, {-.8f, .45f, .35f}, {-.6f, -.3f, -.7f}, {1, .25f, -.5f}, kSoftHand, 14},
+    .arms = {Arm{{.012f, -.205f, -.115f}, {-.55f, 1, 0}, {-.2f, 0, 1}, {.3f, -1, -.1f}, {.6f, .05f, .75f, .85f, .9f}, 12},
              kOnHip},
     .shut = {.3f, .3f},
     .gaze = {.6f, .3f},
@@ -103,12 +102,12 @@ constexpr Posture kSexy{
     .smirk = .8f,
     .leftBrowUp = .8f};
 
-constexpr Arm kAntler{{.155f, -.045f, -.04f}, {.35f, 1, 0}, {0, 0, -1}, {.7f, -1, -.3f}, kOpenHand, 8};
+constexpr Arm kAntler{{.118f, -.105f, -.085f}, {.2f, 1, 0}, {0, 0, -1}, {.15f, -1, -.3f}, kOpenHand, 8};
 constexpr Posture kWeird{.head = {0, 0, -9},
                          .arms = {kAntler, kAntler},
                          .crossEyed = 1,
                          .smile = .35f,
-                         .jaw = .62f,
+                         .jaw = .5f,
                          .browsUp = .4f,
                          .leftBrowUp = 1,
                          .tongue = 1};
@@ -124,11 +123,11 @@ constexpr Posture kBigSmile{.chest = {3, 0, 0},
                             .browsUp = .8f};
 
 constexpr Posture kTiktoker{
-    .chest = {0, 0, -5},
-    .head = {0, 6, 15},
-    .arms = {kOnHip, Arm{{.178f, -.085f, -.085f}, {-.62f, .8f, 0}, {0, 0, -1}, {.7f, -1, 0}, kVictory, 8}},
+    .chest = {0, 0, 4},
+    .head = {0, -5, -10},
+    .arms = {kOnHip, Arm{{.128f, -.135f, -.115f}, {-.22f, 1, 0}, {0, 0, -1}, {.2f, -1, 0}, kVictory, 8}},
     .shut = {1, 0},
-    .gaze = {.25f, 0},
+    .gaze = {-.15f, 0},
     .smile = .7f,
     .grin = .7f,
     .smirk = .4f,
@@ -143,7 +142,7 @@ constexpr Posture kCute{.chest = {0, 0, 3},
                         .browsUp = .5f,
                         .browsSad = .4f};
 
-constexpr Arm kThumbsUp{{.135f, -.25f, -.14f}, {-.55f, .15f, -1}, {-1, 0, .55f}, {.5f, -1, .3f}, kThumbUp, 13};
+constexpr Arm kThumbsUp{{.115f, -.245f, -.125f}, {-.55f, .35f, -1}, {-1, 0, .55f}, {.2f, -1, .3f}, kThumbUp, 13};
 constexpr Posture kFakeSmile{.chest = {4, 0, 0},
                              .head = {-6, -10, 0},
                              .arms = {kThumbsUp, kThumbsUp},

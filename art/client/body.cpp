@@ -8,9 +8,10 @@
 namespace art {
 namespace {
 
-constexpr float kWristAlongArm = .415f;
-constexpr float kFingerRadii[] = {.0070f, .0060f, .0048f};
-constexpr float kThumbRadii[] = {.0115f, .0075f, .0056f};
+constexpr float kWristAlongArm = .385f;
+constexpr float kFingerRadii[] = {.0066f, .0057f, .0046f};
+constexpr float kThumbRadii[] = {.0105f, .007f, .0053f};
+constexpr float kBodyGloss = .12f;
 constexpr Color kSkinShadow = Hex(0xBC8C88);
 
 vec3 LeftHalf(vec3 point) { return {std::abs(point.x), point.y, point.z}; }
@@ -31,9 +32,9 @@ float AroundMuscle(vec3 point, const Bone& bone, vec3 radii, float at, vec3 offs
 float LimbPart(vec3 p, Limb part) {
   switch (part) {
     case Limb::UpperArm:
-      return AroundBone(p, Left(part), .030f, .0215f);
+      return AroundBone(p, Left(part), .027f, .0195f);
     case Limb::Forearm:
-      return AroundMuscle(p, Left(part), {.0215f, .0232f, .0135f}, .24f);
+      return AroundMuscle(p, Left(part), {.0195f, .021f, .0125f}, .24f);
     case Limb::Thigh:
       return AroundBone(p, Left(part), .063f, .037f);
     case Limb::Shin:
@@ -45,7 +46,7 @@ float LimbPart(vec3 p, Limb part) {
   }
   const HandAxes axes = HandAxesOf(Side::Left);
   const vec3 inHand = (p - Left(Limb::Hand).start) * glm::mat3(axes.fingers, axes.thumb, axes.palm);
-  return EllipsoidDistance(inHand, {.047f, 0, .001f}, {.041f, .028f, .0115f});
+  return EllipsoidDistance(inHand, {.042f, 0, .001f}, {.037f, .025f, .0105f});
 }
 
 float FingerPart(vec3 p, int finger, int link) {
@@ -78,11 +79,11 @@ void AddTrunk(std::vector<std::pair<float, int>>& shares, vec3 point, float shar
 Color ShadeSkin(const Vertex& vertex) {
   const vec3 p = LeftHalf(vertex.position);
   // The jaw's shadow hangs lowest under the chin.
-  const float underJaw = Smoothstep(-.128f, -.092f, p.y - 22 * Sq(std::min(p.x, .035f)));
-  const float front = Smoothstep(.02f, 0, p.z), overCollar = p.y + .174f - .1f * p.x;
+  const float underJaw = Smoothstep(-.138f, -.098f, p.y - 22 * Sq(std::min(p.x, .035f)));
+  const float front = Smoothstep(.02f, 0, p.z), overCollar = p.y + .18f + .06f * p.x;
   const float collar = Smoothstep(.008f, .025f, p.x) * Smoothstep(.1f, .06f, p.x) * front;
-  const float shadow = .8f * underJaw + .2f * collar * Bell(overCollar - .009f, .007f) +
-                       .22f * front * Spot({p.x, p.y}, {0, -.166f}, {.009f, .009f});
+  const float shadow = .9f * underJaw + .26f * collar * Bell(overCollar - .009f, .007f) +
+                       .22f * front * Spot({p.x, p.y}, {0, -.173f}, {.009f, .009f});
   return mix(mix(kBareSkin, kSkinShadow, shadow), kWhite, .7f * collar * Bell(overCollar + .002f, .006f));
 }
 
@@ -91,12 +92,12 @@ Color ShadeSkin(const Vertex& vertex) {
 float TrunkDistance(vec3 point) {
   // Rounded at the middle, so that the two halves meet without a crease.
   const vec3 p(std::sqrt(Sq(point.x) + 2e-5f), point.y, point.z);
-  float d = EllipsoidDistance(point, {0, -.262f, .02f}, {.094f, .108f, .063f});
-  d = Merge(d, EllipsoidDistance(point, {0, -.40f, .016f}, {.068f, .11f, .051f}), .03f);
+  float d = EllipsoidDistance(point, {0, -.272f, .02f}, {.084f, .108f, .059f});
+  d = Merge(d, EllipsoidDistance(point, {0, -.40f, .016f}, {.064f, .11f, .049f}), .035f);
   d = Merge(d, EllipsoidDistance(point, {0, -.52f, .026f}, {.106f, .085f, .073f}), .04f);
-  d = Merge(d, EllipsoidDistance(p, {.042f, -.278f, -.026f}, {.042f, .042f, .042f}), .028f);
-  d = Merge(d, LimbDistance(p, {.01f, -.172f, .027f}, {.108f, -.184f, .023f}, .027f, .019f), .028f);
-  return Merge(d, LimbDistance(point, {0, -.05f, .008f}, {0, -.17f, .024f}, .0285f, .0265f), .024f);
+  d = Merge(d, EllipsoidDistance(p, {.036f, -.284f, -.019f}, {.037f, .042f, .038f}), .03f);
+  d = Merge(d, LimbDistance(p, {.008f, -.166f, .027f}, {.096f, -.199f, .023f}, .025f, .017f), .026f);
+  return Merge(d, LimbDistance(point, {0, -.05f, .008f}, {0, -.17f, .024f}, .0275f, .025f), .024f);
 }
 
 float ArmDistance(vec3 point) {
@@ -117,7 +118,7 @@ Mesh& FollowBody(Mesh& mesh) {
   for (Vertex& vertex : mesh.vertices) {
     const vec3 p = LeftHalf(vertex.position);
     const Side side = vertex.position.x < 0 ? Side::Right : Side::Left;
-    const bool inHand = p.x > .3f && AlongArm(p) > kWristAlongArm + .015f;
+    const bool inHand = p.x > .28f && AlongArm(p) > kWristAlongArm + .015f;
     // Each part pulls by its nearness, over a reach that suits the size of the joints there.
     const float reach = inHand ? .0016f : p.y < -.44f && p.x < .25f ? .012f : .0065f;
     const float nearest =
@@ -142,17 +143,18 @@ Mesh& FollowBody(Mesh& mesh) {
 }
 
 Mesh BodyMesh() {
-  Mesh body = MeshSolid(UpperBodyDistance, {-.452f, -.52f, -.09f}, {.452f, -.05f, .11f}, .009f);
-  Trim(body, [](vec3 p) { return ArmDistance(p) < TrunkDistance(p) ? AlongArm(p) - kWristAlongArm : -.29f - p.y; });
+  Mesh body = MeshSolid(UpperBodyDistance, {-.452f, -.52f, -.09f}, {.452f, -.05f, .11f}, .011f);
+  Trim(body, [](vec3 p) { return ArmDistance(p) < TrunkDistance(p) ? AlongArm(p) - kWristAlongArm : -.285f - p.y; });
   body.Paint(ShadeSkin);
 
-  Mesh limbs = MeshSolid(HandDistance, {.36f, -.64f, -.06f}, {.55f, -.44f, .08f}, .0025f);
+  Mesh limbs = MeshSolid(HandDistance, {.32f, -.63f, -.06f}, {.51f, -.43f, .08f}, .0025f);
   Trim(limbs, [](vec3 p) { return kWristAlongArm - .012f - AlongArm(p); });
-  Simplify(limbs, 1500);
+  Simplify(limbs, 800);
   limbs.Append(MeshSolid([](vec3 p) { return Merge(LegDistance(p), LimbPart(p, Limb::Foot), .01f); },
-                         {-.012f, -1.37f, -.1f}, {.15f, -.7f, .1f}, .018f));
+                         {-.012f, -1.37f, -.1f}, {.15f, -.74f, .1f}, .024f));
   body.Append(limbs.Paint(kBareSkin).AddMirrorX());
-  return FollowBody(body).Append(EarsMesh().Bind(BoneOf(Trunk::Head)));
+  FollowBody(body).Append(EarsMesh().Bind(BoneOf(Trunk::Head)));
+  return body.Paint([](const Vertex& vertex) { return Color(vec3(vertex.color), kBodyGloss); });
 }
 
 Mesh NailsMesh() {
@@ -163,7 +165,7 @@ Mesh NailsMesh() {
     const vec3 along = glm::normalize(tip.end - tip.start);
     const vec3 across = glm::normalize(glm::cross(along, finger == 0 ? axes.thumb - axes.palm : -axes.palm));
     const vec3 back = glm::cross(across, along);
-    nails.Append(Ellipsoid({.0040f, .0082f, .0024f}, 6)
+    nails.Append(Ellipsoid({.0038f, .0072f, .0022f}, 6)
                      .Place({tip.end + back * .0035f, glm::quat_cast(glm::mat3(across, along, back))}));
   }
   return FollowBody(nails.AddMirrorX());

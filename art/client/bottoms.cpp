@@ -6,7 +6,8 @@ namespace art {
 namespace {
 
 constexpr float kWaistY = -.425f;
-constexpr float kAboveKnee = -.83f;
+constexpr float kLegsZ = .022f;
+constexpr float kAboveKnee = -.885f;
 constexpr float kAtAnkle = -1.25f;
 
 enum class Footwear { Pumps, Boots, Trainers };
@@ -21,14 +22,14 @@ struct Bottom {
 };
 
 constexpr Bottom kBottoms[] = {{true, kAboveKnee, Hex(0xFFF6F0), Hex(0xE0A860), Footwear::Pumps, Hex(0xF2568C)},
-                               {true, -.8f, Hex(0x302838), Hex(0xFFC04D), Footwear::Boots, Hex(0x302838)},
+                               {true, -.87f, Hex(0x302838), Hex(0xFFC04D), Footwear::Boots, Hex(0x302838)},
                                {false, -1.15f, Hex(0x9CC0EC), Hex(0xFFFFFF), Footwear::Pumps, Hex(0xFF86B0)},
                                {false, kAtAnkle, Hex(0xFFF4E4), Hex(0xA86030), Footwear::Pumps, Hex(0xF08C28)},
-                               {true, -.78f, Hex(0x8CE0D8), Hex(0xFFFFFF), Footwear::Trainers, Hex(0xFFB0D0)},
+                               {true, -.86f, Hex(0x8CE0D8), Hex(0xFFFFFF), Footwear::Trainers, Hex(0xFFB0D0)},
                                {false, kAtAnkle, Hex(0x34468C), Hex(0x283870), Footwear::Pumps, Hex(0xDC2F48)},
                                {false, -1.18f, Hex(0x5C8CCC), Hex(0x8CB4E4), Footwear::Trainers, Hex(0xF8B43C)},
                                {true, kAboveKnee, Hex(0x2C4890), Hex(0xFFFFFF), Footwear::Pumps, Hex(0x2C4890)},
-                               {true, -.86f, Hex(0x14966C), Hex(0xFFC04D), Footwear::Pumps, Hex(0xFFC04D)},
+                               {true, -.89f, Hex(0x14966C), Hex(0xFFC04D), Footwear::Pumps, Hex(0xFFC04D)},
                                {false, kAtAnkle, Hex(0x20A8A8), Hex(0xFFC04D), Footwear::Boots, Hex(0x8C4C2C)}};
 
 }  // namespace
@@ -38,13 +39,21 @@ Mesh MakeBottom(int number) {
   const Field shell = [&](vec3 p) {
     // A skirt spans the gap between the legs, and widens toward its hem.
     const vec3 leg(bottom.skirt ? std::max(std::abs(p.x), .07f) : p.x, p.y, p.z);
-    const float flare = bottom.skirt ? .016f * Smoothstep(-.58f, -.85f, p.y) : 0;
-    return Merge(TrunkDistance(p), LegDistance(leg), .02f) - .008f - flare;
+    const float flare = bottom.skirt ? .005f * Smoothstep(-.58f, -.85f, p.y) : 0;
+    return Merge(TrunkDistance(p), LegDistance(leg), .02f) - mix(.008f, .005f, Smoothstep(-.5f, -.6f, p.y)) - flare;
   };
   const Field region = [&](vec3 p) { return std::max(p.y - kWaistY, bottom.hem - p.y); };
-  Mesh cloth = MeshSolid(shell, {-.198f, bottom.hem - .05f, -.11f}, {.198f, kWaistY + .04f, .15f}, .018f);
-  const Mesh belt = Hem(Trim(cloth, region), region, .005f).Paint(bottom.belt);
-  return cloth.Paint(bottom.cloth).Append(belt);
+  Mesh cloth = MeshSolid(shell, {-.198f, bottom.hem - .06f, -.11f}, {.198f, kWaistY + .05f, .15f}, .022f);
+  const auto edges = Trim(cloth, region);
+  Mesh trimmings = Hem(edges, region, .004f).Paint(bottom.belt);
+  // A lining closes a skirt just above its hem.
+  for (const auto& [from, to] : edges) {
+    if (!bottom.skirt || from.position.y > kWaistY - .1f) continue;
+    const vec3 middle(0, bottom.hem + .02f, kLegsZ);
+    const auto corner = [&](vec3 p) { return Vertex{.position = p, .normal = -kUp, .color = Shade(bottom.cloth, .7f)}; };
+    trimmings.Append({{corner(to.position), corner(from.position), corner(middle)}, {{0, 1, 2}}});
+  }
+  return cloth.Paint(bottom.cloth).Append(trimmings);
 }
 
 Mesh MakeShoes(int number) {
@@ -68,11 +77,11 @@ Mesh MakeShoes(int number) {
     return p.y - top - (bottom.footwear == Footwear::Pumps ? .3f * (p.z - foot.start.z) : 0);
   };
   Mesh shoe = MeshSolid(solid, {.02f, sole - .02f, -.16f}, {.16f, top + .04f, .1f}, .008f);
-  const Mesh collar = Hem(Trim(shoe, region), region, .002f).Paint(bottom.leather);
-  Simplify(shoe, 400);
+  Trim(shoe, region);
+  Simplify(shoe, 380);
   shoe.Paint(
       [&](const Vertex& vertex) { return trainers && vertex.position.y < sole + .02f ? kWhite : bottom.leather; });
-  return shoe.Append(collar).AddMirrorX();
+  return shoe.AddMirrorX();
 }
 
 }  // namespace art

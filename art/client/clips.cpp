@@ -41,7 +41,7 @@ void Thin(std::vector<Key<T>>& keys) {
 
 std::vector<int> DrivenShapes(Reach reach) {
   std::vector<int> driven;
-  for (int i = 0; i < kShapeCount; ++i) {
+  for (int i = 0; i < static_cast<int>(Shape::RoundJaw); ++i) {
     const Shape shape = static_cast<Shape>(i);
     const bool lid = shape == Shape::BlinkLeft || shape == Shape::BlinkRight || shape == Shape::HalfBlinkLeft ||
                      shape == Shape::HalfBlinkRight;

@@ -76,8 +76,15 @@ vec3 RaiseBrow(const SkinSpot& spot, float head, float tail) {
   return (FacePoint(seen + vec2(0, rise * reach * kMm)) - FacePoint(seen)) / kMm;
 }
 
+/// Widens the jaw and shortens the chin, clear of the lips. `mm` is on the chart.
+vec3 Jaw(vec2 mm, float wider, float shorter) {
+  const float across = mm.x * kMm / SkullAt(mm.y * kMm).halfWidth;
+  return {wider * Smoothstep(.42f, 1.1f, across) * Smoothstep(-12, -62, mm.y) * Smoothstep(-100, -68, mm.y), shorter * Smoothstep(-70, -98, mm.y), 0};
+}
+
 vec3 HalfMovement(const SkinSpot& spot, Shape shape) {
   const vec2 mouth = vec2(std::abs(spot.chart.x), spot.chart.y - MouthLine(spot.chart.x)) / kMm;
+  const vec2 mm = vec2(std::abs(spot.chart.x), spot.chart.y) / kMm;
   const bool left = spot.chart.x > 0;
   switch (shape) {
     case Shape::Smile:
@@ -100,8 +107,11 @@ vec3 HalfMovement(const SkinSpot& spot, Shape shape) {
       return RaiseBrow(spot, 7.5f, -3);
     case Shape::LeftBrowUp:
       return RaiseBrow(spot, 0, left ? 7.5f : -2);
-    default:
-      break;
+    case Shape::RoundJaw: return Jaw(mm, 7.5f, 3.5f);
+    case Shape::SlimJaw: return Jaw(mm, -4, -2.5f);
+    case Shape::BroadNose: return vec3(.42f * mm.x, 0, 2.2f * Bell(mm.x, 6)) * Spot(mm, {0, -33}, {16, 12}) * Smoothstep(-50, -43, mm.y) * Smoothstep(-10, -20, mm.y);
+    case Shape::ButtonNose: return vec3(-.1f * mm.x, 2.6f, 1.2f * Bell(mm.x, 6)) * Spot(mm, {0, -33}, {14, 13}) * Smoothstep(-51, -42, mm.y) * Smoothstep(-10, -20, mm.y);
+    default: break;
   }
   const int tug = static_cast<int>(shape), last = static_cast<int>(Shape::LastTug);
   const float place =
@@ -114,7 +124,7 @@ vec3 HalfMovement(const SkinSpot& spot, Shape shape) {
 std::string NameOf(Shape shape) {
   constexpr const char* kNames[] = {"BlinkLeft",      "BlinkRight", "Smile",   "LidPull",  "HalfBlinkLeft",
                                     "HalfBlinkRight", "Grin",       "JawOpen", "Pucker",   "Frown",
-                                    "Smirk",          "Squint",     "BrowsUp", "BrowsSad", "LeftBrowUp"};
+                                    "Smirk",          "Squint",     "BrowsUp", "BrowsSad", "LeftBrowUp", "RoundJaw", "SlimJaw", "BroadNose", "ButtonNose"};
   const int index = static_cast<int>(shape);
   return shape <= Shape::LastTug ? "Tug" + std::to_string(index) : kNames[index - static_cast<int>(Shape::BlinkLeft)];
 }

@@ -25,6 +25,10 @@ enum class Shape {
   BrowsUp,
   BrowsSad,
   LeftBrowUp,
+  RoundJaw,  ///< From here on, the features that tell one client from another. No clip touches them.
+  SlimJaw,
+  BroadNose,
+  ButtonNose,
   Count
 };
 constexpr int kShapeCount = static_cast<int>(Shape::Count);

@@ -7,8 +7,8 @@
 namespace art {
 namespace {
 
-constexpr int kFrontColumns = 96;
-constexpr int kBackColumns = 7;  ///< On each side.
+constexpr int kFrontColumns = 88;
+constexpr int kBackColumns = 4;  ///< On each side.
 constexpr int kColumns = kFrontColumns + 2 * kBackColumns;
 
 // The rows' heights in millimetres, from the bottom up, before they are bent to the lines of mouth and lids.

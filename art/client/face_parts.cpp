@@ -28,7 +28,7 @@ Mesh Eyeball(Side side, vec2 gaze) {
     const float x = EyeX(side, mix(-.04f, 1.04f, side == Side::Left ? u : 1 - u));
     return vec2(x, mix(LidLine(x) + LidTravel(x) + kMargin, LidLine(x) - kMargin, v));
   };
-  Mesh mesh = Grid(26, 14, [&](float u, float v) {
+  Mesh mesh = Grid(22, 11, [&](float u, float v) {
     const vec2 chart = chartAt(u, v);
     const vec2 freedom(Smoothstep(.0255f, .0125f, std::abs(chart.x - centre.x)),
                        std::pow(std::sin(kPi * v) + 1e-4f, .6f));
@@ -38,7 +38,7 @@ Mesh Eyeball(Side side, vec2 gaze) {
     const vec2 chart = chartAt(vertex.uv.x, vertex.uv.y);
     const float underLid = LidLine(chart.x) + LidTravel(chart.x) - chart.y;
     vertex.color = mix(kWhite, kCornerShadow, Smoothstep(.26f, .52f, std::abs(AlongEye(chart.x) - .48f))) *
-                   mix(kWhite, kLidShadow, Sq(Smoothstep(.0075f, -.0005f, underLid))) *
+                   mix(kWhite, kLidShadow, Sq(Smoothstep(.009f, 0, underLid))) *
                    mix(kWhite, kCornerShadow, .7f * Smoothstep(.002f, 0, chart.y - LidLine(chart.x)));
     vertex.normal = EyeNormal(side, chart);
     vertex.uv = glm::clamp((chart - centre) * vec2(1, -1) / kEyeTextureSpan + .5f, .01f, .99f);
@@ -49,33 +49,32 @@ Mesh Eyeball(Side side, vec2 gaze) {
 Mesh Tongue(float out) {
   const vec3 lips = FacePoint({0, MouthLine(0)});
   const Spline<vec3> path{lips + mix(vec3(0, -12, 26), vec3(0, -6, 12), out) * kMm,
-                          lips + mix(vec3(0, -12, 19), vec3(.5f, -5.5f, -3), out) * kMm,
-                          lips + mix(vec3(0, -12, 12), vec3(2, -14, -9), out) * kMm};
+                          lips + mix(vec3(0, -12, 19), vec3(.5f, -5.5f, -5), out) * kMm,
+                          lips + mix(vec3(0, -12, 12), vec3(3, -18, -9), out) * kMm};
   return Sweep(path, .009f, {.steps = 6, .sides = 10, .flatten = .36f, .facing = kUp}).Paint([](const Vertex& vertex) {
-    return mix(Hex(0xB8485C), Hex(0xF58496), vertex.uv.y);
+    return Shade(mix(Hex(0xA03C50), Hex(0xF58496), vertex.uv.y), .8f - .2f * vertex.normal.z);
   });
 }
 
 Mesh MouthInside(float tongueOut) {
   constexpr float kHalfWidth = .029f;
-  const auto behindLips = [](float x, float y, float depth) {
-    return vec3(x, y, FacePoint({x, MouthLine(0)}).z + LipRelief({x, MouthLine(0)}) + depth + 9 * Sq(x));
-  };
-  Mesh inside = Grid(8, 3, [&](float u, float v) {
-    const float y = mix(-.047f, -.076f, v);
-    return behindLips(mix(-kHalfWidth, kHalfWidth, u) * (1 - .35f * v * v), y, .014f);
+  // A bowl whose rim lies just under the skin, so that no line of sight gets past it.
+  Mesh inside = Grid(10, 6, [](float u, float v) {
+    const vec2 chart(mix(-.036f, .036f, u) * (1 - .25f * v * v), mix(-.044f, -.08f, v));
+    return FacePoint(chart) + kForward * (.0055f + .016f * std::sqrt(std::abs(std::sin(kPi * u) * std::sin(kPi * v))));
   });
   inside.Paint(Hex(0x58182A));
   // Teeth are one soft band: lines between them would look grim at this size.
   Mesh teeth = Grid(24, 3, [&](float u, float v) {
     const float x = mix(-kHalfWidth, kHalfWidth, u);
-    return behindLips(x, mix(-.0515f, -.0622f, v) + 8.5f * Sq(x), .0022f);
+    const vec2 lips(x, MouthLine(0));
+    return vec3(x, mix(-.0515f, -.0622f, v) + 8.5f * Sq(x), FacePoint(lips).z + LipRelief(lips) + .0022f + 9 * Sq(x));
   });
   teeth.Paint([](const Vertex& vertex) {
-    const Color lit = mix(Hex(0xC8A8B0), kWhite, Smoothstep(.2f, .7f, vertex.uv.y));
+    const Color lit = mix(Hex(0xC8A8B0), Hex(0xFCF6F4), Smoothstep(.2f, .7f, vertex.uv.y));
     return mix(lit, Hex(0x8A5A66), Smoothstep(.011f, .028f, std::abs(vertex.position.x)));
   });
-  for (Vertex& vertex : teeth.vertices) vertex.normal = glm::normalize(vec3(0, .35f, -1));
+  
   return inside.Append(teeth).Append(Tongue(tongueOut));
 }
 
@@ -108,7 +107,7 @@ Mesh EarsMesh() {
   // A shell seen along its axis: from the hollow, up over the rim, and round behind it to the skull.
   const Spline<vec2> section{{0, -3.f},    {.35f, -2.2f}, {.58f, .8f}, {.72f, 0},
                              {.88f, 2.6f}, {1, .6f},      {.85f, -4},  {.4f, -11}};
-  Mesh ear = Grid(18, 12, [&](float u, float v) {
+  Mesh ear = Grid(14, 10, [&](float u, float v) {
     const vec2 round = OnCircle(-kTau * u), cut = section(v);
     const float width = 10.5f + 2.6f * round.y;
     return vec3(cut.x * (round.x * width + 2.5f * round.y), cut.x * round.y * 19.5f, -cut.y) * kMm;
@@ -117,7 +116,7 @@ Mesh EarsMesh() {
     const float hollow = Smoothstep(.3f, 0, vertex.uv.y) + .5f * Bell(vertex.uv.y - .43f, .07f);
     return kBareSkin * mix(Hex(0xFFECE8), Hex(0xD89C94), hollow);
   });
-  return ear.Turn({0, -48, -7}).Move({.0825f, -.017f, .006f}).AddMirrorX();
+  return ear.Turn({0, -48, -7}).Move({.0795f, -.017f, .006f}).AddMirrorX();
 }
 
 }  // namespace art

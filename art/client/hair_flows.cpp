@@ -14,10 +14,10 @@ struct Guide {
 };
 
 constexpr Guide kLooseGuides[] = {
-    {45, {{19, 43, 1}, {44, 32, 1}, {64, 14, 1}, {78, -10, 1}}, {{68, -6}, {62, -24}, {66, -68}}},
-    {47, {{19, 45, 11}, {43, 34, 12}, {62, 15, 12}, {73, -9, 11}}, {{78, -25}, {73, -42}, {76, -86}}},
-    {64, {{40, 60, 19}, {62, 42, 20}, {77, 18, 20}, {84, -8, 22}}, {{101, -10}, {104, -30}, {102, -72}}},
-    {88, {{85, 69, 18}, {95, 45, 19}, {102, 19, 20}, {105, -8, 24}}, {{107, 30}, {114, 46}, {112, 62}}},
+    {45, {{19, 43, 1}, {44, 32, 1}, {64, 14, 1}, {78, -10, 1}}, {{68, -6}, {60, -20}, {62, -60}}},
+    {47, {{19, 45, 11}, {43, 34, 12}, {62, 15, 12}, {73, -9, 11}}, {{78, -25}, {71, -38}, {70, -76}}},
+    {64, {{40, 60, 18}, {62, 42, 19}, {77, 18, 20}, {84, -8, 22}}, {{101, -10}, {103, -26}, {97, -58}}},
+    {88, {{85, 69, 17}, {95, 45, 18}, {102, 19, 20}, {105, -8, 24}}, {{107, 30}, {114, 46}, {112, 62}}},
     {110, {{140, 58, 16}, {138, 37, 16}, {138, 15, 15}, {138, -8, 17}}, {{74, 82}, {80, 94}, {76, 104}}},
     {126, {{181, 44, 13}, {181, 27, 13}, {181, 10, 12}, {181, -8, 14}}, {{-2, 104}, {-2, 108}, {-2, 112}}}};
 
@@ -29,7 +29,7 @@ vec3 OnParting(float degrees, float parting) {
 }
 
 Spline<vec3> LooseStrand(const Guide& guide, float parting, const LooseCut& cut) {
-  std::vector<vec3> points{OverScalp(OnParting(guide.root, parting), guide.root < 50 ? 1 : 7)};
+  std::vector<vec3> points{OverScalp(OnParting(guide.root, parting), guide.root < 46 ? 1 : guide.root < 50 ? 4 : 14 * cut.volume)};
   // A side parting draws the hair near it along, and lets the fuller side dip over the forehead.
   float pull = guide.root < 80 ? 1 : .4f;
   for (const vec3 place : guide.scalp) {
@@ -61,12 +61,12 @@ Flow Combed(std::function<vec3(float)> edge, vec3 bearing, float volume) {
     const vec3 from = edge(across);
     // Hair from the forehead and the crown is the fullest.
     const float fullness = mix(.45f, 1.f, Smoothstep(0, .6f, from.y));
-    const float lift = 1 + volume * fullness * std::pow(std::sin(kPi * along * .9f), .7f);
-    return OverScalp(mix(from, bearing, along * .96f), along == 0 ? 0 : lift);
+    const float lift = 1 + volume * fullness * std::sin(kPi * std::pow(along, .85f) * .9f);
+    return OverScalp(mix(from, bearing, along * .96f), lift);
   };
 }
 
-vec3 OnHairline(float azimuth) { return Bearing(azimuth, Hairline(azimuth)); }
+vec3 OnHairline(float azimuth) { return Bearing(azimuth, Hairline(azimuth) + 1.5f); }
 
 }  // namespace
 
@@ -100,11 +100,18 @@ Flow StraightFringe() {
   std::vector<Spline<vec3>> guides;
   for (const float azimuth : {-64.f, -42.f, -20.f, 0.f, 20.f, 42.f, 64.f}) {
     const float edge = Smoothstep(45, 64, std::abs(azimuth));
-    guides.push_back({OverScalp(azimuth * .6f, 80, 9), OverScalp(azimuth * .85f, 64, 18),
+    guides.push_back({OverScalp(azimuth * .5f, 78, 13), OverScalp(azimuth * .85f, 64, 20),
                       OverScalp(azimuth * .95f, 48, 17), OverScalp(azimuth, 34 - 6 * edge, 13),
-                      OverScalp(azimuth, 23.5f - 12 * edge, 5)});
+                      OverScalp(azimuth, 22.5f - 12 * edge, 5)});
   }
   return Between(guides);
+}
+
+Flow CurtainFringe() {
+  return Between({{OverScalp(-1, 45, 1), OverScalp(14, 41, 2), OverScalp(36, 32, 2), OverScalp(58, 19, 2), OverScalp(73, 3, 2), OverScalp(84, -4, 2)},
+                  {OverScalp(-1, 48, 4), OverScalp(16, 46, 12), OverScalp(39, 36, 13), OverScalp(60, 22, 11), OverScalp(76, 8, 9), OverScalp(90, 3, 4)},
+                  {OverScalp(-1, 59, 9), OverScalp(26, 57, 16), OverScalp(52, 45, 17), OverScalp(72, 31, 14), OverScalp(86, 19, 10), OverScalp(100, 13, 4)},
+                  {OverScalp(-1, 74, 8), OverScalp(45, 70, 11), OverScalp(72, 56, 11), OverScalp(88, 42, 9), OverScalp(99, 31, 7), OverScalp(108, 25, 3)}});
 }
 
 Flow SweptFringe() {

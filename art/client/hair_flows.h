@@ -27,6 +27,9 @@ Flow HalfCombedTo(vec3 bearing, float volume);
 /// A fringe that ends above the brows.
 Flow StraightFringe();
 
+/// The left half of a fringe that parts in the middle and sweeps down past the temple.
+Flow CurtainFringe();
+
 /// A fringe swept from her right across the forehead to her left temple.
 Flow SweptFringe();
 

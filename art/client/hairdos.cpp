@@ -8,9 +8,12 @@
 namespace art {
 namespace {
 
-constexpr LockStyle kTied{.count = 34, .steps = 12, .height = 2.4f, .ragged = 0, .point = 0, .stray = 0};
+constexpr LockStyle kTied{.count = 28, .steps = 12, .height = 2.4f, .ragged = 0, .point = 0, .stray = 0};
 
-void AddLoose(Hairdo& hair, const LooseCut& cut, const LockStyle& style) {
+constexpr LockStyle kFringe{.count = 9, .steps = 20, .height = 3, .ragged = .15f, .point = .3f};
+
+void AddLoose(Hairdo& hair, const LooseCut& cut, LockStyle style) {
+  style.lined = true;
   for (const Side side : kSides) hair.strands.Append(Locks(Loose(side, cut), hair.color, style));
 }
 
@@ -29,10 +32,9 @@ Mesh Bun(const HairColor& color, vec3 bearing, float radius) {
 
 /// A loose wisp that frames the left of the face.
 Mesh Tendril(const HairColor& color) {
-  const Spline<vec3> path{OverScalp(8, 47, 4),    OverScalp(34, 39, 9),    OverScalp(58, 20, 8),
-                          OverScalp(70, -4, 6),   {.079f, -.043f, -.033f}, {.071f, -.073f, -.036f},
+  const Spline<vec3> path{OverScalp(52, 33, 0), OverScalp(61, 22, 4), OverScalp(67, 9, 5), OverScalp(72, -8, 5),   {.079f, -.043f, -.033f}, {.071f, -.073f, -.036f},
                           {.076f, -.102f, -.036f}};
-  return Locks(Around(path, {2, 5.5f, 6, 4.5f, 3.5f, 2.5f, .3f}), color,
+  return Locks(Around(path, {1, 3.5f, 4.5f, 4.2f, 3.5f, 2.5f, .3f}), color,
                {.count = 3, .steps = 24, .height = 1, .ragged = .1f}, path(.4f));
 }
 
@@ -45,7 +47,7 @@ Mesh Braid(const HairColor& color, const Spline<vec3>& path, float width, float 
       const float phase = kTau * (t * crossings + strand / 3.f);
       return path(t) + vec3(std::sin(phase), 0, .5f * std::sin(2 * phase)) * size(t) * .62f;
     };
-    braid.Append(Strand(Sweep(woven, [&](float t) { return size(t) * .56f; }, {.steps = 52, .sides = 7}), color));
+    braid.Append(Strand(Sweep(woven, [&](float t) { return size(t) * .56f; }, {.steps = 40, .sides = 5}), color));
   }
   const vec3 end = path(1);
   const Spline<vec3> tuft{end, end + vec3(.002f, -.02f, -.004f), end + vec3(-.004f, -.055f, -.003f)};
@@ -56,35 +58,35 @@ Mesh Braid(const HairColor& color, const Spline<vec3>& path, float width, float 
 Hairdo SideWaves() {
   Hairdo hair{{Hex(0x5A2E1C), Hex(0x9A5630), Hex(0xE8A870)}};
   AddLoose(hair, {.parting = -17, .length = .28f, .volume = 1.12f, .wave = 8},
-           {.count = 20, .steps = 32, .height = 4.5f});
+           {.count = 20, .steps = 30, .height = 4.5f, .ragged = .09f, .point = .15f});
   return hair;
 }
 
 Hairdo Bob() {
   Hairdo hair{{Hex(0x1E1824), Hex(0x2C2234), Hex(0x7C7498)}};
   AddLoose(hair, {.length = .098f, .volume = 1.05f, .flare = -17},
-           {.count = 20, .height = 2.4f, .ragged = .03f, .point = .1f, .stray = .2f});
+           {.count = 20, .height = 2.4f, .ragged = .02f, .point = .05f, .stray = .2f});
   hair.strands.Append(Locks(StraightFringe(), hair.color,
-                            {.count = 17, .steps = 12, .height = 2, .ragged = .04f, .point = .2f, .stray = .3f}));
+                            {.count = 30, .steps = 10, .height = 1.4f, .ragged = .025f, .point = .07f, .stray = .3f}));
   return hair;
 }
 
 Hairdo Ponytail() {
-  Hairdo hair{{Hex(0xB8823E), Hex(0xF2CC7C), Hex(0xFFF4CC)}};
+  Hairdo hair{{Hex(0xD49C58), Hex(0xFFD890), Hex(0xFFF6D8)}};
   const vec3 tie = Bearing(150, 68);
   const Spline<vec3> tail{OverScalp(tie, 0),     OverScalp(tie, 34),   {.062f, .143f, .07f},  {.108f, .085f, .085f},
                           {.122f, -.01f, .075f}, {.108f, -.1f, .075f}, {.125f, -.18f, .085f}, {.11f, -.26f, .09f}};
-  hair.strands = Locks(CombedTo(tie, 13), hair.color, kTied);
+  hair.strands = Locks(CombedTo(tie, 10), hair.color, kTied);
   hair.strands.Append(Locks(Around(tail, {13, 17, 28, 33, 33, 28, 21, 5}, .25f), hair.color,
-                            {.count = 14, .steps = 30, .height = 5}, tail(.4f)));
-  hair.strands.Append(Tendril(hair.color).AddMirrorX());
+                            {.count = 12, .steps = 48, .height = 5}, tail(.4f)));
+  hair.strands.Append(Tendril(hair.color).Append(Locks(CurtainFringe(), hair.color, kFringe)).AddMirrorX());
   hair.trinkets = Tie(tie, 20, .02f, kRose).Append(HoopEarrings(.014f));
   return hair;
 }
 
 Hairdo Afro() {
   constexpr vec3 kCentre(0, .04f, .022f), kRadii(.132f, .122f, .116f);
-  constexpr int kCurls = 620;
+  constexpr int kCurls = 440;
   Hairdo hair{{Hex(0x24140F), Hex(0x48281A), Hex(0x9A6440)}};
   const Flow cloud = [&](float across, float along) {
     const float azimuth = mix(-180.f, 180.f, across);
@@ -103,13 +105,13 @@ Hairdo Afro() {
     const vec3 centre = cloud(across, along), out = glm::normalize(centre - kCentre);
     const quat lie = UpTo(glm::normalize(out + random.InCube() * .6f - kForward * .5f));
     const float start = random.Range(0, kTau),
-                radius = random.Range(.0058f, .0088f) * mix(.7f, 1.f, Saturate(along * 25));
-    if (centre.z > .065f && i % 3 != 0) continue;
+                radius = random.Range(.0068f, .0098f) * mix(.7f, 1.f, Saturate(along * 25));
+    if (centre.z > .065f && i % 4 != 0) continue;
     const auto coil = [&](float t) {
       const vec2 round = OnCircle(start + 6.2f * t) * radius;
       return centre + lie * vec3(round.x, .008f * t - .002f, round.y);
     };
-    Mesh curl = Sweep(coil, Spline<float>{.003f, .0048f, .0044f, .001f}, {.steps = 7, .sides = 3, .capped = false});
+    Mesh curl = Sweep(coil, Spline<float>{.003f, .0048f, .0044f, .001f}, {.steps = 6, .sides = 3, .capped = false});
     for (Vertex& vertex : curl.vertices) vertex.normal = glm::normalize(vertex.normal + out * .6f);
     hair.strands.Append(Strand(curl, hair.color, random.Range(.85f, 1.3f)));
   }
@@ -120,15 +122,16 @@ Hairdo Afro() {
 Hairdo SpaceBuns() {
   Hairdo hair{{Hex(0xD8649C), Hex(0xFFA4C8), Hex(0xFFE6F2)}};
   const vec3 tie = Bearing(98, 52);
-  hair.strands = Locks(HalfCombedTo(tie, 10), hair.color,
+  hair.strands = Locks(HalfCombedTo(tie, 7), hair.color,
                        {.count = 22, .steps = 10, .height = 2.4f, .ragged = 0, .point = 0, .stray = 0});
-  hair.strands.Append(Bun(hair.color, tie, 35)).Append(Tendril(hair.color)).AddMirrorX();
+  hair.strands.Append(Bun(hair.color, tie, 35)).Append(Tendril(hair.color));
+  hair.strands.Append(Locks(CurtainFringe(), hair.color, kFringe)).AddMirrorX();
   hair.trinkets = Tie(tie, 11, .027f, Hex(0x9BE8E0)).AddMirrorX().Append(DropEarrings(Hex(0x9BE8E0)));
   return hair;
 }
 
 Hairdo LongStraight() {
-  Hairdo hair{{Hex(0xA8988C), Hex(0xF0E4D4), Hex(0xFFFFFF)}};
+  Hairdo hair{{Hex(0xD4B8A4), Hex(0xFFF0DE), Hex(0xFFFFFF)}};
   AddLoose(hair, {.length = .32f, .volume = .92f, .flare = -6},
            {.count = 22, .steps = 26, .height = 2.6f, .ragged = .08f, .stray = .3f});
   return hair;
@@ -139,14 +142,12 @@ Hairdo TwinBraids() {
   const vec3 tie = Bearing(118, -22);
   const Spline<vec3> path{OverScalp(tie, 0),
                           {.078f, -.08f, .018f},
-                          {.082f, -.135f, -.012f},
-                          {.084f, -.195f, -.048f},
-                          {.082f, -.26f, -.082f}};
+                          {.08f, -.135f, -.01f}, {.08f, -.195f, -.04f}, {.076f, -.26f, -.07f}};
   hair.strands = Locks(HalfCombedTo(tie, 15), hair.color,
                        {.count = 24, .steps = 14, .height = 3, .ragged = 0, .point = 0, .stray = 0});
   hair.strands.Append(Braid(hair.color, path, .019f, 3.6f)).AddMirrorX();
   hair.strands.Append(
-      Locks(SweptFringe(), hair.color, {.count = 9, .steps = 18, .height = 3, .ragged = .2f, .point = .35f}));
+      Locks(SweptFringe(), hair.color, kFringe));
   hair.trinkets = Bow(.02f).Move(path(1) - kForward * .011f).Paint(kMint).AddMirrorX();
   return hair;
 }
@@ -156,7 +157,7 @@ Hairdo TopKnot() {
   const vec3 tie = Bearing(180, 80);
   hair.strands = Locks(CombedTo(tie, 12), hair.color, kTied).Append(Bun(hair.color, tie, 41));
   hair.strands.Append(
-      Locks(SweptFringe(), hair.color, {.count = 9, .steps = 18, .height = 3, .ragged = .2f, .point = .35f}).MirrorX());
+      Locks(SweptFringe(), hair.color, kFringe).MirrorX());
   hair.trinkets = DropEarrings(Hex(0xFFF6EE));
   for (int i = 0; i < 20; ++i) {
     const vec2 round = OnCircle(kTau * i / 20) * .036f;
@@ -180,17 +181,17 @@ Hairdo BoxBraids() {
   Random random(10);
   for (const Side side : kSides) {
     const Flow flow = Loose(side, {.parting = 10, .length = .3f, .volume = .8f});
-    hair.strands.Append(
-        Grid(12, 18, [&](float u, float v) { return flow(u, v * .8f); }).Paint(Shade(hair.color.root, .7f)));
+    const Mesh behind = Grid(12, 14, [&](float u, float v) { return flow(u, v * .8f); }).Paint(hair.color.root);
+    hair.strands.Append(behind).Append(Mesh(behind).Flip());
     for (int i = 0; i < kBraids; ++i) {
       const float across = mix(.05f, .99f, std::pow(i / (kBraids - 1.f), 1.25f)), length = random.Range(.88f, 1);
       const auto path = [&](float t) { return flow(across, t * length) * (1 + .02f * (i % 2)); };
       hair.plaits.Append(Strand(Sweep(path, Spline<float>{.0048f, .0062f, .0058f, .0052f, .0034f},
-                                      {.steps = 22, .sides = 5, .capped = false}),
+                                      {.steps = i < 5 ? 36 : 18, .sides = 5, .capped = false}),
                                 hair.color, random.Range(1, 1.35f)));
       if (i % 3 != 1 || across > .5f) continue;
       const float cuff = random.Range(.42f, .85f);
-      hair.trinkets.Append(Capsule(path(cuff), path(cuff + .008f), .0068f).Paint(kGold));
+      hair.trinkets.Append(Capsule(path(cuff), path(cuff + .006f), .0078f).Paint(kGold));
     }
   }
   return hair;

@@ -11,8 +11,8 @@ constexpr int kRows = 2;
 constexpr int kSegments = 6;
 constexpr float kRibbonBones = 1.7f;  ///< A ribbon's width, in steps from bone to bone.
 constexpr float kRibbonWidth = 4.2f;  ///< The same in millimetres, roughly.
-constexpr Color kLashRoot = Hex(0x1A1016);
-constexpr Color kLashTip = Hex(0x33222A);
+constexpr Color kLashRoot = Hex(0x22161A);
+constexpr Color kLashTip = Hex(0x4C3434);
 
 constexpr int kBrushGroups = 6;
 constexpr int kLiftGroups = 5;
@@ -25,6 +25,7 @@ struct Lash {
   float curl = kNaturalLashCurl;
   float lift = 0;  ///< Degrees.
   float splay = 0;
+  float swerve = 0;  ///< How far the tip bends outward, as a share of the length.
 
   /// How far it belongs to one of `count` groups along the lid, the first being the innermost.
   float InGroup(int group, int count) const {
@@ -49,7 +50,7 @@ Mesh Ribbon(Side side, float length, int row, int index, const Change& change) {
     change(lash);
     const Pose root = LashFrameAt(side, along, 1);
     vec3 point = Euler({-lash.lift, -Outward(side) * lash.splay, 0}) * LashArc(lash.length, lash.curl, 1 - v);
-    point.x -= Outward(side) * lash.length * .22f * Sq(1 - v) * (along - .2f);
+    point.x -= Outward(side) * lash.length * Sq(1 - v) * (.22f * (along - .2f) + lash.swerve);
     return root.position + root.rotation * point;
   });
   for (Vertex& vertex : ribbon.vertices) {
@@ -71,9 +72,11 @@ Mesh Ribbons(Side side, float length, const Change& change) {
 }
 
 void Tangle(Lash& lash, float amount) {
-  lash.splay += amount * 42 * lash.Chance(2);
-  lash.lift += amount * (14 + 24 * lash.Chance(3));
-  lash.curl += amount * (45 + 85 * lash.Chance(4));
+  lash.splay += amount * 26 * lash.Chance(2);
+  lash.swerve += amount * .55f * lash.Chance(5);
+  lash.lift += amount * (2 + 8 * lash.Chance(3));
+  lash.curl += amount * (lash.Chance(4) > .45f ? 150 : 30 * lash.Chance(4));
+  lash.length *= 1 + amount * (.18f + .22f * lash.Chance(6));
 }
 
 void Stretch(Lash& lash, float amount) {
@@ -103,7 +106,7 @@ std::vector<std::pair<std::string, Change>> BlendShapes() {
   // Laid back over the pad on the shut lid.
   add("Lift", kLiftGroups, [](Lash& lash, int i) {
     const float amount = lash.InGroup(i, kLiftGroups);
-    Raise(lash, 88 * amount, 42 * amount, 0);
+    Raise(lash, 96 * amount, 46 * amount, .1f * amount);
   });
   add("Lifted", kLiftGroups, [](Lash& lash, int i) {
     const float amount = lash.InGroup(i, kLiftGroups);

@@ -18,19 +18,19 @@ const std::pair<const char*, Iris> kNaturalEyes[] = {
     {"dark", {Hex(0x381C14), Hex(0x784428)}}};
 
 constexpr BrowStyle kBrows[] = {
-    {"soft", 5.2f, 0}, {"arched", 4.3f, 2.2f}, {"straight", 5.6f, -2.6f}, {"bold", 6.6f, 1}};
+    {"soft", 5.3f, -.8f}, {"arched", 4.7f, .8f}, {"straight", 5.6f, -2.6f}, {"bold", 6.4f, 0}};
 
 constexpr LashStyle kLashStyles[] = {
-    {.strands = 4, .thickness = .36f, .gather = .55f},                                // Natural
-    {.strands = 3, .thickness = .32f, .gather = .1f, .ragged = .3f},                  // Fine
-    {.strands = 5, .thickness = .38f, .gather = .9f, .ragged = .15f},                 // Spiky
-    {.strands = 6, .thickness = .3f, .gather = -.25f, .ragged = .3f},                 // Fluffy
-    {.strands = 4, .thickness = .38f, .gather = .6f, .peak = .5f, .falloff = .35f},   // Doll
-    {.strands = 5, .thickness = .36f, .gather = .5f, .peak = 1, .falloff = .4f},      // Cat's eye
-    {.strands = 5, .thickness = .36f, .gather = .85f, .spikes = .28f},                // Wispy
-    {.strands = 7, .thickness = .36f, .gather = .35f, .ragged = .15f},                // Full
-    {.strands = 4, .thickness = .34f, .gather = .3f, .ragged = .45f},                 // Feathered
-    {.strands = 6, .thickness = .42f, .gather = 1, .ragged = .08f, .spikes = .16f}};  // Dramatic
+    {.strands = 4, .thickness = .27f, .gather = .55f},                                // Natural
+    {.strands = 3, .thickness = .24f, .gather = .1f, .ragged = .3f},                  // Fine
+    {.strands = 5, .thickness = .29f, .gather = .75f, .ragged = .15f},                 // Spiky
+    {.strands = 6, .thickness = .23f, .gather = -.25f, .ragged = .3f},                 // Fluffy
+    {.strands = 4, .thickness = .29f, .gather = .6f, .peak = .5f, .falloff = .35f},   // Doll
+    {.strands = 5, .thickness = .27f, .gather = .5f, .peak = 1, .falloff = .4f},      // Cat's eye
+    {.strands = 5, .thickness = .27f, .gather = .85f, .spikes = .28f},                // Wispy
+    {.strands = 7, .thickness = .27f, .gather = .35f, .ragged = .15f},                // Full
+    {.strands = 4, .thickness = .26f, .gather = .3f, .ragged = .45f},                 // Feathered
+    {.strands = 6, .thickness = .32f, .gather = 1, .ragged = .08f, .spikes = .16f}};  // Dramatic
 
 void Save(const Image& image, const std::filesystem::path& assets, const std::string& name) {
   image.WritePng(assets / "textures" / "client" / (name + ".png"));

@@ -20,18 +20,18 @@ namespace {
 
 constexpr Color kDefaultTone = Hex(0xFFDCC6);
 
-const Material kFace{.name = "ClientFace", .color = kDefaultTone, .texture = "client/face"};
-const Material kSkin{.name = "ClientSkin", .color = kDefaultTone};
+const Material kFace{.name = "ClientFace", .color = kDefaultTone, .roughness = 0, .texture = "client/face"};
+const Material kSkin{.name = "ClientSkin", .color = kDefaultTone, .roughness = 0};
 const Material kEye{.name = "ClientEye", .unlit = true, .texture = "client/eye_green"};
-const Material kMouth{.name = "ClientMouth"};
+const Material kMouth{.name = "ClientMouth", .unlit = true};
 const Material kBrow{
     .name = "ClientBrow", .color = Hex(0x5A3424), .roughness = 1, .blend = true, .texture = "client/brow_soft"};
 const Material kLash{
     .name = "ClientLash", .roughness = 1, .blend = true, .doubleSided = true, .texture = "client/lashes_1"};
-const Material kHair{.name = "ClientHair", .doubleSided = true, .texture = "client/strands"};
-const Material kPlait{.name = "ClientPlait", .texture = "client/plait"};
+const Material kHair{.name = "ClientHair", .roughness = 1, .texture = "client/strands"};
+const Material kPlait{.name = "ClientPlait", .roughness = 1, .texture = "client/plait"};
 const Material kHairline{.name = "ClientHairline", .roughness = 1, .blend = true, .texture = "client/hairline"};
-const Material kCloth{.name = "ClientCloth", .roughness = .9f, .doubleSided = true};
+const Material kCloth{.name = "ClientCloth", .roughness = .9f};
 const Material kTrinket{.name = "ClientTrinket", .roughness = .25f};
 
 const Bone& HeadBone() { return Skeleton()[BoneOf(Trunk::Head)]; }

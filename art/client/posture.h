@@ -14,17 +14,17 @@ constexpr Grip kRelaxed{.1f, .12f, .18f, .24f, .28f};
 /// An arm, given as her left one would be (a right arm is its mirror image) while she sits in the chair. It is
 /// carried along when she gets up or turns.
 struct Arm {
-  vec3 wrist{.088f, -.468f, -.135f};
-  vec3 fingers{-.42f, -.2f, -1};
+  vec3 wrist{.086f, -.462f, -.125f};
+  vec3 fingers{-.36f, -.16f, -1};
   vec3 palm{-.1f, -1, .1f};
-  vec3 elbow{.55f, -.3f, 1};  ///< The way the elbow points.
+  vec3 elbow{.35f, -.3f, 1};  ///< The way the elbow points.
   Grip grip = kRelaxed;
   float shrug = 0;  ///< Degrees.
 };
 
 /// A foot, given as her left one would be, from the point of the floor below her hips and turning with her.
 struct Foot {
-  vec3 ankle{.046f, kAnkleHeight, -.39f};
+  vec3 ankle{.04f, kAnkleHeight, -.39f};
   float pitch = 0;  ///< Degrees of toes up.
 };
 
@@ -42,7 +42,7 @@ struct Posture {
   std::array<float, 2> shut{};
   vec2 gaze{0};  ///< -1 to 1, toward her left and up.
   float crossEyed = 0;
-  float smile = .22f;
+  float smile = .3f;
   float grin = 0;
   float jaw = 0;
   float pucker = 0;

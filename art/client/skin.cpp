@@ -8,18 +8,18 @@ namespace art {
 namespace {
 
 constexpr int kTexels = 1024;
-constexpr float kSkinGloss = .22f;
-constexpr float kLipGloss = .8f;
+constexpr float kSkinGloss = .15f;
+constexpr float kLipGloss = .72f;
 
-constexpr Color kFlush = Hex(0xF6A6B4);
-constexpr Color kContour = Hex(0xCDA49E);
-constexpr Color kSocket = Hex(0xC49292);
+constexpr Color kFlush = Hex(0xF8A8BE);
+constexpr Color kContour = Hex(0xD6A4A0);
+constexpr Color kSocket = Hex(0xCA9298);
 constexpr Color kCrease = Hex(0x94605E);
 constexpr Color kNostril = Hex(0x803E40);
-constexpr Color kLashLine = Hex(0x22161E);
+constexpr Color kLashLine = Hex(0x2E1C22);
 constexpr Color kWaterline = Hex(0xF4C4CC);
-constexpr Color kLip = Hex(0xE98CA4);
-constexpr Color kLipBorder = Hex(0xD67E90);
+constexpr Color kLip = Hex(0xEE94B0);
+constexpr Color kLipBorder = Hex(0xDC889E);
 constexpr Color kLipParting = Hex(0x7A2C40);
 constexpr Color kSore = Hex(0xF08C98);
 constexpr Color kVein = Hex(0xB83050);
@@ -41,7 +41,7 @@ void PaintCheeks(Texel& t) {
   t.Dab(kWhite, .7f, {0, 42}, {26, 20});
   t.Dab(kWhite, .55f, {34, -17}, {16, 5});
   t.Dab(kWhite, .6f, {0, -83}, {10, 6});
-  t.Dab(kFlush, .14f, {0, -87}, {16, 8});
+  t.Dab(kFlush, .2f, {0, -88}, {30, 12});
 }
 
 void PaintNose(Texel& t) {
@@ -62,13 +62,13 @@ void PaintUpperLid(Texel& t, float along, float above) {
   const float x = t.Chart().x;
   const float seen = (Unveiled(t.Chart(), 1).y - LidLine(x) - LidTravel(x)) / kMm;
   const float inEye = Smoothstep(-.1f, .12f, along) * Smoothstep(1.14f, .9f, along);
-  const float crease = 2.6f + 4.2f * LidTravel(x) / .0215f;
-  t.Glaze(kSocket, inEye * Bell(seen - crease, seen > crease ? 5.f : 3.f) * (.26f + .3f * Smoothstep(.4f, 1, along)));
-  t.Glaze(kCrease, .34f * Bell(seen - crease, .55f) * Smoothstep(0, .2f, along) * Smoothstep(1.02f, .8f, along));
+  const float crease = 3.6f + .125f * LidTravel(x) / kMm;
+  t.Glaze(kSocket, inEye * Bell(seen - crease, seen > crease ? 5.f : 2.2f) * (.26f + .3f * Smoothstep(.4f, 1, along)));
+  t.Glaze(kCrease, .22f * Bell(seen - crease, .75f) * Smoothstep(0, .2f, along) * Smoothstep(1.02f, .8f, along));
   t.Glaze(kFlush, .25f * inEye * Bell(above, 9));
-  t.Dab(kWhite, .4f, {38, 0}, {9, 5});
+  t.Dab(kWhite, .6f, {38, 0}, {10, 6});
   t.gloss += .12f * inEye * Bell(above - 8, 8);
-  const float thickness = (.55f + 1.35f * Smoothstep(0, .7f, along)) * Smoothstep(1.06f, .94f, along);
+  const float thickness = (.65f + 1.2f * Smoothstep(0, .7f, along)) * Smoothstep(1.06f, .94f, along);
   const float lined = Smoothstep(-.025f, .03f, along) * Smoothstep(1.06f, 1.02f, along);
   t.Glaze(kCrease, .4f * lined * Bell(above, thickness + 1.3f));
   t.Glaze(kLashLine, lined * Smoothstep(thickness + .25f, thickness - .25f, above));
@@ -131,13 +131,16 @@ Color Veined(Color skin, vec2 chart) {
   const vec2 mm = vec2(std::abs(chart.x), chart.y) / kMm;
   const float reach = glm::length((mm - vec2(40, -1)) / vec2(29, 22));
   if (reach > 1.2f) return skin;
-  const auto thread = [&](float size, float width, float seed) {
-    const float wander = Noise(vec3(mm * vec2(1, .6f) / size, seed), 3);
-    return Smoothstep(width, width * .3f, std::abs(wander)) * Smoothstep(-.35f, .15f, Noise(vec3(mm / 7.f, seed + 9)));
+  // Veins fan out from the lid line, wandering and thinning as they go.
+  const auto threads = [&](float count, float seed) {
+    const vec2 fromBelow = mm - vec2(40, -34);
+    const float place = std::atan2(fromBelow.x, fromBelow.y) * count + .75f * Noise(vec3(mm / 6.f, seed), 3);
+    const float fading = Smoothstep(1, .25f, reach + .45f * Hash(static_cast<int>(std::floor(place)), seed));
+    return Bell(glm::fract(place) - .5f, .004f + .0065f * count * fading) * std::sqrt(fading);
   };
-  const float veins = std::max(thread(7, .045f, 1), .65f * thread(3.6f, .06f, 5)) * Smoothstep(1, .6f, reach);
+  const float veins = std::max(threads(7, 1), .6f * threads(12, 5));
   const float blotch = Smoothstep(1.15f, .35f, reach) * (.62f + .25f * Noise(vec3(mm / 5.f, 2), 2));
-  return skin * mix(kWhite, kSore, blotch) * mix(kWhite, kVein, .8f * veins);
+  return skin * mix(kWhite, kSore, blotch) * mix(kWhite, kVein, .7f * veins);
 }
 
 }  // namespace

@@ -9,10 +9,13 @@ namespace {
 constexpr vec2 kPrintTopLeft(-420, -90);
 constexpr vec2 kPrintSize(840, -420);
 constexpr float kHemY = -.455f;
+constexpr float kTuckedY = -.44f;  ///< Lower than this, a top is hidden in the waistband.
+constexpr float kHipWidth = .15f;
+constexpr float kKeptTriangles = .45f;
 
 /// The upper body as cloth drapes it, spanning the hollow of the bust.
 float Draped(vec3 p) {
-  return Merge(UpperBodyDistance(p), LimbDistance(p, {-.036f, -.279f, -.026f}, {.036f, -.279f, -.026f}, .039f, .039f),
+  return Merge(UpperBodyDistance(p), LimbDistance(p, {-.032f, -.285f, -.019f}, {.032f, -.285f, -.019f}, .036f, .036f),
                .012f);
 }
 
@@ -21,7 +24,11 @@ Mesh Cut(const Piece& piece, Mesh& piping) {
   const Field shell = [&](vec3 p) { return Draped(p) - piece.ease(p); };
   Mesh cloth = MeshSolid([&](vec3 p) { return piece.region(p) > 5 * piece.cell + .03f ? 1 : shell(p); },
                          {-.46f, -.53f, -.11f}, {.46f, -.07f, .13f}, piece.cell);
-  piping.Append(Hem(Trim(cloth, piece.region), piece.region, piece.pipingRadius).Paint(piece.piping));
+  auto edges = Trim(cloth, piece.region);
+  std::erase_if(edges, [](const auto& edge) { return edge[0].position.y < kTuckedY && std::abs(edge[0].position.x) < kHipWidth; });
+  piping.Append(Hem(edges, piece.region, piece.pipingRadius).Paint(piece.piping));
+  // The lattice has to be fine for the sake of the cut; the cloth within needs far fewer triangles.
+  Simplify(cloth, static_cast<int>(cloth.triangles.size() * kKeptTriangles));
   return cloth.Paint([&](const Vertex& vertex) {
     constexpr float kProbe = .022f;
     const float openness = Saturate(shell(vertex.position + vertex.normal * kProbe) / kProbe);
@@ -47,7 +54,7 @@ Image Garment::PaintFabric() const {
 }
 
 Mesh Hem(const std::vector<std::array<Vertex, 2>>& edges, const Field& region, float radius) {
-  constexpr int kSides = 4;
+  constexpr int kSides = 3;
   Mesh cord;
   for (const auto& edge : edges) {
     const int first = static_cast<int>(cord.vertices.size());
@@ -59,7 +66,7 @@ Mesh Hem(const std::vector<std::array<Vertex, 2>>& edges, const Field& region, f
         const vec3 normal = glm::normalize(end.normal * round.x + out * round.y);
         // Deeper toward the skin, to close the gap under the cloth.
         cord.vertices.push_back(
-            {end.position + normal * radius * (round.x < -.5f ? 2.f : 1.f), glm::normalize(normal + end.normal * .6f)});
+            {end.position + normal * radius * (round.x < 0 ? 1.3f : 1.f), glm::normalize(normal + end.normal * .6f)});
       }
     }
     for (int i = 0; i < kSides; ++i) {
@@ -76,6 +83,11 @@ vec3 OnChest(vec2 mm, float lift) {
   return {point.x, point.y, std::min(point.z, .022f)};
 }
 
+vec3 RestingOnBody(vec3 point, float lift) {
+  for (int i = 0; i < 4; ++i) point -= Gradient(Draped, point) * (Draped(point) - lift);
+  return point;
+}
+
 float BelowNeckline(vec3 p, float width, float depth, float power) {
   constexpr float kCollarY = -.14f;
   const float drop = depth * mix(1.f, .3f, Smoothstep(0, .04f, p.z));
@@ -86,7 +98,6 @@ float BelowNeckline(vec3 p, float width, float depth, float power) {
 
 float WithinSleeves(vec3 p, float length) {
   const float onArm = Smoothstep(-.012f, .012f, TrunkDistance(p) - ArmDistance(p));
-  if (length < 0) return std::max(kHemY - p.y, std::min(length + .02f + std::abs(p.x) - .088f, p.y + .25f + onArm));
   return mix(kHemY - p.y, AlongArm(p) - length, onArm);
 }
 

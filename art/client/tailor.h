@@ -13,7 +13,7 @@ struct Piece {
   Field ease;    ///< How far the cloth stands off the skin.
   Color piping = kWhite;
   float pipingRadius = .0018f;
-  float cell = .011f;
+  float cell = .012f;
 };
 
 /// A garment in the making. Its fabric is coloured by the garment's print, and all else by its vertices.
@@ -39,13 +39,16 @@ Mesh Hem(const std::vector<std::array<Vertex, 2>>& edges, const Field& region, f
 /// The point of the chest at `mm`, seen from the front, `lift` metres off the skin.
 vec3 OnChest(vec2 mm, float lift);
 
+/// The point `lift` metres off the skin that is nearest to `point`.
+vec3 RestingOnBody(vec3 point, float lift);
+
 // Regions, to be combined with std::max.
 
 /// Below a neckline that is `depth` deep at the front and `width` to each side of the neck, both in metres.
 /// `power` 1 makes a V, 2 a scoop and more a square.
 float BelowNeckline(vec3 point, float width, float depth, float power);
 
-/// Down to the waist, and `length` down the arms; below 0 it leaves the shoulders bare.
+/// Down to the waist, and `length` down the arms.
 float WithinSleeves(vec3 point, float length);
 
 }  // namespace art

@@ -8,7 +8,7 @@ namespace art {
 namespace {
 
 constexpr float kFitted = .004f;
-constexpr float kLongSleeve = .39f;
+constexpr float kLongSleeve = .365f;
 constexpr float kMatt = .05f;
 
 Field Even(float ease) {
@@ -51,27 +51,22 @@ float Petals(vec2 offset, float radius, float deep, float sharpness) {
 
 /// A cord over her left shoulder, from one place on the chest to another behind.
 Mesh Strap(vec2 from, float overX, float radius, float lift) {
-  const auto resting = [&](vec3 p) {
-    for (int i = 0; i < 4; ++i) p -= Gradient(UpperBodyDistance, p) * (UpperBodyDistance(p) - lift);
-    return p;
-  };
+  
   const Spline<vec3> path{OnChest(from, lift),
-                          {overX, -.185f, -.02f},
-                          {overX, -.145f, .024f},
+                          {overX, -.195f, -.02f}, {overX, -.16f, .024f},
                           {overX, -.19f, .07f},
                           {from.x * kMm, -.26f, .085f}};
-  return Sweep([&](float t) { return resting(path(t)); }, radius,
+  return Sweep([&](float t) { return RestingOnBody(path(t), lift); }, radius,
                {.steps = 20, .sides = 6, .flatten = std::min(1.f, .002f / radius)});
 }
 
 /// The left half of a necklace that hangs to `lowest` millimetres.
 Spline<vec3> NecklaceLine(float lowest, float lift) {
-  return {OnChest({0, lowest}, lift),
-          OnChest({17, mix(lowest, -140.f, .2f)}, lift),
-          OnChest({31, mix(lowest, -140.f, .62f)}, lift),
-          {.037f + lift, -.139f, .022f},
-          {.022f, -.133f, .052f + lift},
-          {0, -.132f, .058f + lift}};
+  const Spline<vec3> loose{OnChest({0, lowest}, lift), OnChest({17, mix(lowest, -140.f, .2f)}, lift), OnChest({29, mix(lowest, -146.f, .62f)}, lift),
+          {.036f, -.138f, .022f}, {.02f, -.133f, .05f}, {0, -.132f, .056f}};
+  std::vector<vec3> points = loose.Sample(20);
+  for (vec3& point : points) point = RestingOnBody(point, lift);
+  return Spline<vec3>(points);
 }
 
 Mesh Pendant(Color gem) {
@@ -97,21 +92,21 @@ Garment OffShoulderRuffle() {
   constexpr Color kCloth = Hex(0x86DCD0, kMatt);
   Garment top{
       .print = [=](vec2 mm) { return mix(kCloth, Hex(0xFFFFFF, kMatt), Petals(InRepeat(mm, 26), 4.6f, .5f, .7f)); }};
-  const auto below = [](vec3 p) { return -.228f + 1.05f * Sq(std::min(std::abs(p.x), .16f)) - p.y; };
+  const auto below = [](vec3 p) { return -.232f + .8f * Sq(std::min(std::abs(p.x), .16f)) - p.y; };
   top.Sew({[=](vec3 p) { return std::max(-below(p), WithinSleeves(p, .13f)); }, Puffed(.04f, .135f, .008f)});
   const auto frill = [=](vec3 p) {
     return .0065f + Saturate(below(p) / .04f) * (.011f + .0042f * std::sin(p.x * 260 + p.z * 120 * glm::sign(p.x)));
   };
-  top.Sew({[=](vec3 p) { return std::abs(below(p) - .018f) - .021f; }, frill, kWhite, .0016f, .0065f}, Hex(0xB4F0E6));
+  top.Sew({[=](vec3 p) { return std::abs(below(p) - .018f) - .021f; }, frill, kWhite, .0016f, .008f}, Hex(0xB4F0E6));
   top.trinkets = Pendant(kRose);
   return top;
 }
 
 Garment Turtleneck() {
   Garment top{.print = [](vec2 mm) { return Shade(Hex(0xDC2F48, kMatt), .95f + .06f * std::sin(mm.x * 1.15f)); }};
-  const Field roll = [](vec3 p) { return kFitted + .0035f * Smoothstep(-.15f, -.135f, p.y); };
+  const Field roll = [](vec3 p) { return kFitted + .002f * Bell(p.y + .128f, .012f) - .002f * Smoothstep(-.12f, -.105f, p.y); };
   top.Sew({[](vec3 p) { return std::max(p.y + .108f - .25f * p.z, WithinSleeves(p, kLongSleeve)); }, roll,
-           Hex(0xC82840), .003f, .01f});
+           Hex(0xC82840), .003f});
   top.trinkets = Sweep(NecklaceLine(-212, .007f), .0013f, {.steps = 20, .sides = 4})
                      .AddMirrorX()
                      .Append(Torus(.009f, .002f, 16, 5).Turn({70, 0, 0}).Move(OnChest({0, -221}, .009f)))
@@ -123,9 +118,9 @@ Garment SweetheartCamisole() {
   Garment top{.print = [](vec2 mm) {
     return mix(Hex(0xFF86B0, .12f), Hex(0xFFFFFF, .12f), Within(glm::length(InRepeat(mm, 19)), 3.3f));
   }};
-  top.Sew({Bodice([](vec3 p) { return -.258f + .03f * Bell(std::abs(p.x) - .046f, .036f); }), Even(kFitted), kWhite,
+  top.Sew({Bodice([](vec3 p) { return -.26f + .026f * Bell(std::abs(p.x) - .042f, .036f); }), Even(kFitted), kWhite,
            .0026f, .008f});
-  top.plain.Append(Strap({54, -232}, .068f, .0035f, .002f).AddMirrorX())
+  top.plain.Append(Strap({50, -236}, .064f, .0035f, .002f).AddMirrorX())
       .Append(Bow(.02f).Move(OnChest({0, -258}, .011f)));
   top.trinkets = Pendant(Hex(0x7CC8FF));
   return top;
@@ -181,7 +176,7 @@ Garment Blazer() {
     const float width = .03f * Smoothstep(-.36f, -.22f, p.y) * (1 - .5f * Smoothstep(-.2f, -.19f, p.y));
     return std::max(opening(p) - .001f, -opening(p) - width);
   };
-  top.Sew({lapel, Even(.0095f), Hex(0x6478C0), .0013f, .006f}, Hex(0x42569E));
+  top.Sew({lapel, Even(.0095f), Hex(0x6478C0), .0013f, .008f}, Hex(0x42569E));
   top.trinkets = Pendant(kWhite).Append(Button({0, -352}, .009f, kGold));
   return top;
 }
@@ -206,12 +201,12 @@ Garment CollaredBlouse() {
     const auto band = [](float v) { return Within(std::abs(std::remainder(v, 14.f)), 3.5f); };
     return mix(Hex(0xFFF4F4, kMatt), Hex(0x6CB0EC, kMatt), .45f * (band(mm.x) + band(mm.y)));
   }};
-  top.Sew({Top(.04f, .032f, 2, .1f), Puffed(-.05f, .105f, .016f), kWhite, .003f, .01f});
+  top.Sew({Top(.04f, .032f, 2, .1f), Puffed(-.045f, .105f, .013f), kWhite, .003f, .01f});
   const auto collar = [](vec3 p) {
     const float leaf = glm::length((vec2(std::abs(p.x), p.y) - vec2(.036f, -.164f)) / vec2(.035f, .038f)) - 1;
     return std::max(leaf * .035f, BelowNeckline(p, .038f, .03f, 2));
   };
-  top.Sew({collar, Even(.008f), kWhite, .0018f, .005f}, kWhite);
+  top.Sew({collar, Even(.008f), kWhite, .0018f, .007f}, kWhite);
   top.plain.Append(Bow(.022f).Move(OnChest({0, -180}, .014f)).Paint(Hex(0x2C4890)));
   for (const float y : {-232.f, -266.f, -300.f, -334.f}) top.trinkets.Append(Button({0, y}, .0055f, Hex(0x2C4890)));
   return top;
@@ -223,9 +218,9 @@ Garment OneShoulderGown() {
     const float sequin = Smoothstep(.62f, .8f, Noise(vec3(mm / 1.7f, 3)));
     return mix(Shade(Hex(0x14966C, .45f), .95f + .13f * fold), Hex(0xC8FFE0, .6f), .7f * sequin);
   }};
-  const auto line = [](vec3 p) { return -.212f - .55f * p.x + 1.7f * Sq(p.x); };
+  const auto line = [](vec3 p) { return -.22f - .55f * p.x + 1.7f * Sq(p.x); };
   top.Sew({Bodice(line), Even(kFitted), kGold, .0022f, .008f});
-  top.plain.Append(Bow(.03f).Turn({15, 0, -25}).Move(OnChest({-78, -172}, .012f)).Paint(Hex(0x1CAC7C)));
+  top.plain.Append(Bow(.03f).Turn({15, 0, -25}).Move(OnChest({-72, -182}, .012f)).Paint(Hex(0x1CAC7C)));
   top.trinkets = Pearls();
   return top;
 }
@@ -238,12 +233,12 @@ Garment Halter() {
     const int i = static_cast<int>(band);
     return Color(vec3(mix(kBands[i % 6], kBands[(i + 1) % 6], Smoothstep(.85f, 1, band - i))), kMatt);
   }};
-  top.Sew({Bodice([](vec3 p) { return -.148f - .112f * Smoothstep(.012f, .105f, std::abs(p.x)); }), Even(kFitted),
+  top.Sew({Bodice([](vec3 p) { return -.142f - .124f * Smoothstep(.012f, .098f, std::abs(p.x)); }), Even(kFitted),
            kGold, .002f, .008f});
   for (int i = 0; i < 3; ++i) {
     top.trinkets.Append(Torus(.0315f + .0022f * i * i, .0032f, 24, 6)
                             .Turn({-14, 0, 0})
-                            .Move({0, -.132f - .0062f * i, .021f})
+                            .Move({0, -.126f - .0062f * i, .021f})
                             .Paint(kGold));
   }
   return top;

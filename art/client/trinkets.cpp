@@ -6,7 +6,7 @@
 namespace art {
 namespace {
 
-constexpr vec3 kEarLobe(.0815f, -.033f, .001f);
+constexpr vec3 kEarLobe(.079f, -.033f, .001f);
 
 struct Frame {
   vec2 radii;

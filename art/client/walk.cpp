@@ -27,7 +27,7 @@ Posture Walking(float walked, float stride) {
         {.045f, kAnkleHeight + (.04f * std::sin(kPi * inAir) + .04f * heelUp) * stride, -ahead * kStep * stride},
         -26 * heelUp * stride};
     const float forward = i == 0 ? -swing : swing;
-    posture.arms[i] = {.wrist = {.178f, -.603f + .03f * Sq(forward) + .015f * forward, -.015f - .12f * forward},
+    posture.arms[i] = {.wrist = {.172f, -.586f + .03f * Sq(forward) + .015f * forward, -.015f - .12f * forward},
                        .fingers = {.25f, -1, -.15f - .5f * forward},
                        .palm = {-1, -.2f, .3f},
                        .elbow = {.15f, 0, 1}};
@@ -73,8 +73,9 @@ Posture WalkOut(float time, bool happy) {
   if (happy) {
     const float wave = std::sin(time * 13);
     Posture waving = posture;
-    waving.arms[1] = {{.24f + .02f * wave, -.1f, -.11f}, {.15f + .4f * wave, 1, 0}, {.6f, 0, -1}, {.5f, -1, 0}, {}, 5};
-    waving.head.y -= .5f * posture.heading;
+    waving.arms[1] = {{.2f, -.13f, .15f + .02f * wave}, {.1f, 1, .35f + .4f * wave}, {1, 0, -.5f}, {.3f, -1, .5f}, {}, 5};
+    waving.chest.y -= .3f * posture.heading;
+    waving.head.y -= .4f * posture.heading;
     waving.gaze.x = posture.heading / 120;
     posture = Blend(posture, waving, Smoothstep(.2f, .7f, time) * Smoothstep(2.6f, 2, time));
     posture.smile = 1;

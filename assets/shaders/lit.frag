@@ -19,6 +19,8 @@ uniform float _Metallic;
 out vec4 result;
 
 const vec3 kRimColor = vec3(0.26, 0.2, 0.2);
+// Light that has passed through skin, and keeps its shadows warm.
+const vec3 kSkinGlow = vec3(0.1, 0.055, 0.04);
 
 float Fourth(float x) {
   x *= x;
@@ -69,7 +71,12 @@ void main() {
   gloss *= base.a;
 #endif
   vec3 n = SurfaceNormal();
-  lit *= mix(ambient.rgb, lightColor.rgb, smoothstep(-0.25, 1.0, dot(n, toLight)));
+  float light = smoothstep(-0.25, 1.0, dot(n, toLight));
+  vec3 shading = mix(ambient.rgb, lightColor.rgb, light);
+#ifdef SKIN
+  shading += kSkinGlow * (1.0 - light * light);
+#endif
+  lit *= shading;
   float offCentre = 1.0 - dot(n, normalize(toLight + toEye));
   float highlight = Fourth(max(1.0 - offCentre * (3.0 + 20.0 * gloss), 0.0)) * gloss * 0.6;
   float edge = 1.0 - abs(dot(n, toEye));
