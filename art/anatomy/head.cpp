@@ -56,7 +56,8 @@ float BoneRelief(vec2 mm) {
 
 // A lip's fullness from the mouth line (0) to its border (1), dying away into the skin beyond.
 float Fullness(float across) {
-  static const Profile curve({{0, 0}, {.12f, .42f}, {.3f, .75f}, {.58f, 1}, {.9f, .78f}, {1.22f, .34f}, {1.7f, .08f}, {2.4f, 0}});
+  static const Profile curve(
+      {{0, 0}, {.12f, .42f}, {.3f, .75f}, {.58f, 1}, {.9f, .78f}, {1.22f, .34f}, {1.7f, .08f}, {2.4f, 0}});
   return curve(across);
 }
 

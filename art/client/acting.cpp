@@ -17,9 +17,10 @@ constexpr Grip kVictory{1, 0, 0, 1, 1};
 constexpr Grip kThumbUp{-.55f, 1, 1, 1, 1};
 
 constexpr Arm kOnHip{{.118f, -.44f, .02f}, {-.45f, -.45f, -1}, {-1, -.3f, .4f}, {.7f, 0, .7f}};
-constexpr Arm kUnderCheek{{.032f, -.138f, -.07f}, {.62f, .8f, .05f}, {-.7f, .55f, .45f},
-                          {.25f, -1, -.2f},        {0, .12f, .16f, .2f, .16f}, 6};
-constexpr Arm kClasped{{.024f, -.275f, -.125f}, {-.14f, 1, -.2f}, {-1, -.1f, 0}, {.4f, -1, .2f}, {0, .04f, .04f, .04f, .04f}, 7};
+constexpr Arm kUnderCheek{{.032f, -.138f, -.07f}, {.62f, .8f, .05f},          {-.7f, .55f, .45f},
+                          {.25f, -1, -.2f},       {0, .12f, .16f, .2f, .16f}, 6};
+constexpr Arm kClasped{
+    {.024f, -.275f, -.125f}, {-.14f, 1, -.2f}, {-1, -.1f, 0}, {.4f, -1, .2f}, {0, .04f, .04f, .04f, .04f}, 7};
 constexpr Arm kCheering{{.105f, -.19f, -.125f}, {.05f, 1, -.1f}, {-.7f, 0, -.7f}, {.1f, -1, 0}, kFist, 8};
 
 /// Adds breath, a slow sway of the head and blinks, all of which repeat after `period` and are nil at its start.
@@ -93,8 +94,9 @@ constexpr Posture kKiss{
 constexpr Posture kSexy{
     .chest = {2, -12, 5},
     .head = {-6, 26, 4},
-    .arms = {Arm{{.012f, -.205f, -.115f}, {-.55f, 1, 0}, {-.2f, 0, 1}, {.3f, -1, -.1f}, {.6f, .05f, .75f, .85f, .9f}, 12},
-             kOnHip},
+    .arms =
+        {Arm{{.012f, -.205f, -.115f}, {-.55f, 1, 0}, {-.2f, 0, 1}, {.3f, -1, -.1f}, {.6f, .05f, .75f, .85f, .9f}, 12},
+         kOnHip},
     .shut = {.3f, .3f},
     .gaze = {.6f, .3f},
     .smile = 0,

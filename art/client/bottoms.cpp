@@ -50,7 +50,9 @@ Mesh MakeBottom(int number) {
   for (const auto& [from, to] : edges) {
     if (!bottom.skirt || from.position.y > kWaistY - .1f) continue;
     const vec3 middle(0, bottom.hem + .02f, kLegsZ);
-    const auto corner = [&](vec3 p) { return Vertex{.position = p, .normal = -kUp, .color = Shade(bottom.cloth, .7f)}; };
+    const auto corner = [&](vec3 p) {
+      return Vertex{.position = p, .normal = -kUp, .color = Shade(bottom.cloth, .7f)};
+    };
     trimmings.Append({{corner(to.position), corner(from.position), corner(middle)}, {{0, 1, 2}}});
   }
   return cloth.Paint(bottom.cloth).Append(trimmings);

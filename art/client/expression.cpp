@@ -79,7 +79,8 @@ vec3 RaiseBrow(const SkinSpot& spot, float head, float tail) {
 /// Widens the jaw and shortens the chin, clear of the lips. `mm` is on the chart.
 vec3 Jaw(vec2 mm, float wider, float shorter) {
   const float across = mm.x * kMm / SkullAt(mm.y * kMm).halfWidth;
-  return {wider * Smoothstep(.42f, 1.1f, across) * Smoothstep(-12, -62, mm.y) * Smoothstep(-100, -68, mm.y), shorter * Smoothstep(-70, -98, mm.y), 0};
+  return {wider * Smoothstep(.42f, 1.1f, across) * Smoothstep(-12, -62, mm.y) * Smoothstep(-100, -68, mm.y),
+          shorter * Smoothstep(-70, -98, mm.y), 0};
 }
 
 vec3 HalfMovement(const SkinSpot& spot, Shape shape) {
@@ -107,11 +108,18 @@ vec3 HalfMovement(const SkinSpot& spot, Shape shape) {
       return RaiseBrow(spot, 7.5f, -3);
     case Shape::LeftBrowUp:
       return RaiseBrow(spot, 0, left ? 7.5f : -2);
-    case Shape::RoundJaw: return Jaw(mm, 7.5f, 3.5f);
-    case Shape::SlimJaw: return Jaw(mm, -4, -2.5f);
-    case Shape::BroadNose: return vec3(.42f * mm.x, 0, 2.2f * Bell(mm.x, 6)) * Spot(mm, {0, -33}, {16, 12}) * Smoothstep(-50, -43, mm.y) * Smoothstep(-10, -20, mm.y);
-    case Shape::ButtonNose: return vec3(-.1f * mm.x, 2.6f, 1.2f * Bell(mm.x, 6)) * Spot(mm, {0, -33}, {14, 13}) * Smoothstep(-51, -42, mm.y) * Smoothstep(-10, -20, mm.y);
-    default: break;
+    case Shape::RoundJaw:
+      return Jaw(mm, 7.5f, 3.5f);
+    case Shape::SlimJaw:
+      return Jaw(mm, -4, -2.5f);
+    case Shape::BroadNose:
+      return vec3(.42f * mm.x, 0, 2.2f * Bell(mm.x, 6)) * Spot(mm, {0, -33}, {16, 12}) * Smoothstep(-50, -43, mm.y) *
+             Smoothstep(-10, -20, mm.y);
+    case Shape::ButtonNose:
+      return vec3(-.1f * mm.x, 2.6f, 1.2f * Bell(mm.x, 6)) * Spot(mm, {0, -33}, {14, 13}) * Smoothstep(-51, -42, mm.y) *
+             Smoothstep(-10, -20, mm.y);
+    default:
+      break;
   }
   const int tug = static_cast<int>(shape), last = static_cast<int>(Shape::LastTug);
   const float place =
@@ -122,9 +130,10 @@ vec3 HalfMovement(const SkinSpot& spot, Shape shape) {
 }  // namespace
 
 std::string NameOf(Shape shape) {
-  constexpr const char* kNames[] = {"BlinkLeft",      "BlinkRight", "Smile",   "LidPull",  "HalfBlinkLeft",
-                                    "HalfBlinkRight", "Grin",       "JawOpen", "Pucker",   "Frown",
-                                    "Smirk",          "Squint",     "BrowsUp", "BrowsSad", "LeftBrowUp", "RoundJaw", "SlimJaw", "BroadNose", "ButtonNose"};
+  constexpr const char* kNames[] = {"BlinkLeft",      "BlinkRight", "Smile",     "LidPull",   "HalfBlinkLeft",
+                                    "HalfBlinkRight", "Grin",       "JawOpen",   "Pucker",    "Frown",
+                                    "Smirk",          "Squint",     "BrowsUp",   "BrowsSad",  "LeftBrowUp",
+                                    "RoundJaw",       "SlimJaw",    "BroadNose", "ButtonNose"};
   const int index = static_cast<int>(shape);
   return shape <= Shape::LastTug ? "Tug" + std::to_string(index) : kNames[index - static_cast<int>(Shape::BlinkLeft)];
 }

@@ -74,7 +74,7 @@ Mesh MouthInside(float tongueOut) {
     const Color lit = mix(Hex(0xC8A8B0), Hex(0xFCF6F4), Smoothstep(.2f, .7f, vertex.uv.y));
     return mix(lit, Hex(0x8A5A66), Smoothstep(.011f, .028f, std::abs(vertex.position.x)));
   });
-  
+
   return inside.Append(teeth).Append(Tongue(tongueOut));
 }
 

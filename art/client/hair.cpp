@@ -59,12 +59,16 @@ Mesh Lock(const Flow& flow, const HairColor& color, const LockStyle& style, int 
   const vec3 upper = flow(middle, .3f), halfway = flow(middle, .5f);
   const bool behind = upper.z > .05f && halfway.z > .05f && std::abs(halfway.x) < .095f;
   const bool framing = style.lined && (index < 3 || index >= style.count - 3) && upper.z < 0;
-  Mesh lock = Grid(behind ? 2 : kLockColumns, behind ? style.steps * 2 / 3 : framing ? style.steps * 2 : style.steps, [&](float u, float v) {
-    const vec2 at = place(u, v);
-    const float arch = (1 - Sq(2 * u - 1)) * (1 + .35f * std::sin(v * 7 + swell)) + .15f;
-    return flow(at.x, at.y) + FlowNormal(flow, at.x, at.y) * height * arch * Smoothstep(-.03f, .14f, v) *
-                                  mix(1.f, .4f, Smoothstep(.85f, 1, v));
-  });
+  Mesh lock = Grid(behind ? 2 : kLockColumns,
+                   behind    ? style.steps * 2 / 3
+                   : framing ? style.steps * 2
+                             : style.steps,
+                   [&](float u, float v) {
+                     const vec2 at = place(u, v);
+                     const float arch = (1 - Sq(2 * u - 1)) * (1 + .35f * std::sin(v * 7 + swell)) + .15f;
+                     return flow(at.x, at.y) + FlowNormal(flow, at.x, at.y) * height * arch *
+                                                   Smoothstep(-.03f, .14f, v) * mix(1.f, .4f, Smoothstep(.85f, 1, v));
+                   });
   for (Vertex& vertex : lock.vertices) {
     const vec2 at = place(vertex.uv.x, vertex.uv.y);
     const vec3 normal = FlowNormal(flow, at.x, at.y);
@@ -72,7 +76,7 @@ Mesh Lock(const Flow& flow, const HairColor& color, const LockStyle& style, int 
     const float crest = 1 - Sq(2 * vertex.uv.x - 1);
     const Color lit = Lit(color, at.y, tangent, normal, shift + .12f * (Hash(index, vertex.uv.x * kLockColumns) - .5f));
     vertex.color = Deepen(mix(mix(color.root, lit, .45f), lit, crest),
-                         brightness * (.86f + .14f * crest) * Shelter(vertex.position));
+                          brightness * (.86f + .14f * crest) * Shelter(vertex.position));
     vertex.normal = glm::normalize(mix(normal, vertex.normal, .45f));
     vertex.uv = {strands + vertex.uv.x * kStrandsPerLock, at.y};
   }
@@ -89,7 +93,10 @@ vec3 Bearing(float azimuth, float elevation) {
 vec3 OverScalp(vec3 direction, float lift) { return SkullPoint(direction) + glm::normalize(direction) * lift * kMm; }
 
 float Hairline(float azimuth) {
-  static const Profile line({{-20, 43}, {0, 45}, {20, 43}, {42, 35.5f},
+  static const Profile line({{-20, 43},
+                             {0, 45},
+                             {20, 43},
+                             {42, 35.5f},
                              {58, 24},
                              {70, 10},
                              {80, 2},
@@ -127,12 +134,12 @@ Mesh Locks(const Flow& given, const HairColor& color, const LockStyle& style, ve
   }
   const Flow flow = [&](float across, float along) { return given(outward > 0 ? across : 1 - across, along); };
   // A dark sheet under the locks closes the gaps between them.
-    const float length = 1 - style.ragged * .6f - style.point * .45f;
-    Mesh mesh = Grid(std::max(style.count * 2 / 3, 4), style.steps * 2 / 3,
-                [&](float u, float v) { return flow(u, v * length) - FlowNormal(flow, u, v * length) * .0015f; });
-    mesh.Paint([&](const Vertex& vertex) {
-      return Deepen(mix(color.root, color.tip, .5f * vertex.uv.y), .82f * Shelter(vertex.position));
-    });
+  const float length = 1 - style.ragged * .6f - style.point * .45f;
+  Mesh mesh = Grid(std::max(style.count * 2 / 3, 4), style.steps * 2 / 3,
+                   [&](float u, float v) { return flow(u, v * length) - FlowNormal(flow, u, v * length) * .0015f; });
+  mesh.Paint([&](const Vertex& vertex) {
+    return Deepen(mix(color.root, color.tip, .5f * vertex.uv.y), .82f * Shelter(vertex.position));
+  });
   if (style.lined) {
     Mesh lining = Mesh(mesh).Flip();
     Trim(lining, [](vec3 p) { return p.y - kLinedUpTo; });

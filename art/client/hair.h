@@ -41,7 +41,7 @@ struct LockStyle {
   float ragged = .12f;  ///< The share by which locks fall short at random.
   float point = .22f;   ///< The share of a lock that tapers to its tip; 0 for hair that is tied.
   float stray = .5f;    ///< How far, in lock widths, tips wander off the flow.
-  bool lined = false;  ///< Whether it hangs so that its inside shows.
+  bool lined = false;   ///< Whether it hangs so that its inside shows.
 };
 
 /// Overlapping locks on the side of `flow` that faces away from `inside`.

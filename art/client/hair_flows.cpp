@@ -29,7 +29,9 @@ vec3 OnParting(float degrees, float parting) {
 }
 
 Spline<vec3> LooseStrand(const Guide& guide, float parting, const LooseCut& cut) {
-  std::vector<vec3> points{OverScalp(OnParting(guide.root, parting), guide.root < 46 ? 1 : guide.root < 50 ? 4 : 14 * cut.volume)};
+  std::vector<vec3> points{OverScalp(OnParting(guide.root, parting), guide.root < 46   ? 1
+                                                                     : guide.root < 50 ? 4
+                                                                                       : 14 * cut.volume)};
   // A side parting draws the hair near it along, and lets the fuller side dip over the forehead.
   float pull = guide.root < 80 ? 1 : .4f;
   for (const vec3 place : guide.scalp) {
@@ -108,10 +110,14 @@ Flow StraightFringe() {
 }
 
 Flow CurtainFringe() {
-  return Between({{OverScalp(-1, 45, 1), OverScalp(14, 41, 2), OverScalp(36, 32, 2), OverScalp(58, 19, 2), OverScalp(73, 3, 2), OverScalp(84, -4, 2)},
-                  {OverScalp(-1, 48, 4), OverScalp(16, 46, 12), OverScalp(39, 36, 13), OverScalp(60, 22, 11), OverScalp(76, 8, 9), OverScalp(90, 3, 4)},
-                  {OverScalp(-1, 59, 9), OverScalp(26, 57, 16), OverScalp(52, 45, 17), OverScalp(72, 31, 14), OverScalp(86, 19, 10), OverScalp(100, 13, 4)},
-                  {OverScalp(-1, 74, 8), OverScalp(45, 70, 11), OverScalp(72, 56, 11), OverScalp(88, 42, 9), OverScalp(99, 31, 7), OverScalp(108, 25, 3)}});
+  return Between({{OverScalp(-1, 45, 1), OverScalp(14, 41, 2), OverScalp(36, 32, 2), OverScalp(58, 19, 2),
+                   OverScalp(73, 3, 2), OverScalp(84, -4, 2)},
+                  {OverScalp(-1, 48, 4), OverScalp(16, 46, 12), OverScalp(39, 36, 13), OverScalp(60, 22, 11),
+                   OverScalp(76, 8, 9), OverScalp(90, 3, 4)},
+                  {OverScalp(-1, 59, 9), OverScalp(26, 57, 16), OverScalp(52, 45, 17), OverScalp(72, 31, 14),
+                   OverScalp(86, 19, 10), OverScalp(100, 13, 4)},
+                  {OverScalp(-1, 74, 8), OverScalp(45, 70, 11), OverScalp(72, 56, 11), OverScalp(88, 42, 9),
+                   OverScalp(99, 31, 7), OverScalp(108, 25, 3)}});
 }
 
 Flow SweptFringe() {

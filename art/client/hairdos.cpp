@@ -32,7 +32,8 @@ Mesh Bun(const HairColor& color, vec3 bearing, float radius) {
 
 /// A loose wisp that frames the left of the face.
 Mesh Tendril(const HairColor& color) {
-  const Spline<vec3> path{OverScalp(52, 33, 0), OverScalp(61, 22, 4), OverScalp(67, 9, 5), OverScalp(72, -8, 5),   {.079f, -.043f, -.033f}, {.071f, -.073f, -.036f},
+  const Spline<vec3> path{OverScalp(52, 33, 0),   OverScalp(61, 22, 4),    OverScalp(67, 9, 5),
+                          OverScalp(72, -8, 5),   {.079f, -.043f, -.033f}, {.071f, -.073f, -.036f},
                           {.076f, -.102f, -.036f}};
   return Locks(Around(path, {1, 3.5f, 4.5f, 4.2f, 3.5f, 2.5f, .3f}), color,
                {.count = 3, .steps = 24, .height = 1, .ragged = .1f}, path(.4f));
@@ -140,14 +141,12 @@ Hairdo LongStraight() {
 Hairdo TwinBraids() {
   Hairdo hair{{Hex(0xA03C18), Hex(0xE0702C), Hex(0xFFC484)}};
   const vec3 tie = Bearing(118, -22);
-  const Spline<vec3> path{OverScalp(tie, 0),
-                          {.078f, -.08f, .018f},
-                          {.08f, -.135f, -.01f}, {.08f, -.195f, -.04f}, {.076f, -.26f, -.07f}};
+  const Spline<vec3> path{
+      OverScalp(tie, 0), {.078f, -.08f, .018f}, {.08f, -.135f, -.01f}, {.08f, -.195f, -.04f}, {.076f, -.26f, -.07f}};
   hair.strands = Locks(HalfCombedTo(tie, 15), hair.color,
                        {.count = 24, .steps = 14, .height = 3, .ragged = 0, .point = 0, .stray = 0});
   hair.strands.Append(Braid(hair.color, path, .019f, 3.6f)).AddMirrorX();
-  hair.strands.Append(
-      Locks(SweptFringe(), hair.color, kFringe));
+  hair.strands.Append(Locks(SweptFringe(), hair.color, kFringe));
   hair.trinkets = Bow(.02f).Move(path(1) - kForward * .011f).Paint(kMint).AddMirrorX();
   return hair;
 }
@@ -156,8 +155,7 @@ Hairdo TopKnot() {
   Hairdo hair{{Hex(0x2A1812), Hex(0x4A2A1C), Hex(0xA87858)}};
   const vec3 tie = Bearing(180, 80);
   hair.strands = Locks(CombedTo(tie, 12), hair.color, kTied).Append(Bun(hair.color, tie, 41));
-  hair.strands.Append(
-      Locks(SweptFringe(), hair.color, kFringe).MirrorX());
+  hair.strands.Append(Locks(SweptFringe(), hair.color, kFringe).MirrorX());
   hair.trinkets = DropEarrings(Hex(0xFFF6EE));
   for (int i = 0; i < 20; ++i) {
     const vec2 round = OnCircle(kTau * i / 20) * .036f;

@@ -15,13 +15,13 @@ constexpr float kLongLashes = .0145f;
 
 /// How the strands on the ribbons are drawn.
 struct LashStyle {
-  int strands = 4;        ///< On each ribbon.
+  int strands = 4;         ///< On each ribbon.
   float thickness = .28f;  ///< Millimetres at the root.
-  float gather = .5f;     ///< 1 draws a ribbon's strands into a spike; below 0 fans them.
-  float ragged = .2f;     ///< The share by which strands fall short at random.
-  float spikes = 0;       ///< The share by which all but every third tuft fall short.
-  float peak = .8f;       ///< Where along the lid the lashes are longest.
-  float falloff = 0;      ///< The share by which they are shorter away from there.
+  float gather = .5f;      ///< 1 draws a ribbon's strands into a spike; below 0 fans them.
+  float ragged = .2f;      ///< The share by which strands fall short at random.
+  float spikes = 0;        ///< The share by which all but every third tuft fall short.
+  float peak = .8f;        ///< Where along the lid the lashes are longest.
+  float falloff = 0;       ///< The share by which they are shorter away from there.
 };
 
 /// Dark strands on a clear ground.

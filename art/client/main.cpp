@@ -23,8 +23,8 @@ constexpr BrowStyle kBrows[] = {
 constexpr LashStyle kLashStyles[] = {
     {.strands = 4, .thickness = .27f, .gather = .55f},                                // Natural
     {.strands = 3, .thickness = .24f, .gather = .1f, .ragged = .3f},                  // Fine
-    {.strands = 5, .thickness = .29f, .gather = .75f, .ragged = .15f},                 // Spiky
-    {.strands = 6, .thickness = .23f, .gather = -.25f, .ragged = .3f},                 // Fluffy
+    {.strands = 5, .thickness = .29f, .gather = .75f, .ragged = .15f},                // Spiky
+    {.strands = 6, .thickness = .23f, .gather = -.25f, .ragged = .3f},                // Fluffy
     {.strands = 4, .thickness = .29f, .gather = .6f, .peak = .5f, .falloff = .35f},   // Doll
     {.strands = 5, .thickness = .27f, .gather = .5f, .peak = 1, .falloff = .4f},      // Cat's eye
     {.strands = 5, .thickness = .27f, .gather = .85f, .spikes = .28f},                // Wispy

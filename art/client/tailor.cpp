@@ -25,7 +25,9 @@ Mesh Cut(const Piece& piece, Mesh& piping) {
   Mesh cloth = MeshSolid([&](vec3 p) { return piece.region(p) > 5 * piece.cell + .03f ? 1 : shell(p); },
                          {-.46f, -.53f, -.11f}, {.46f, -.07f, .13f}, piece.cell);
   auto edges = Trim(cloth, piece.region);
-  std::erase_if(edges, [](const auto& edge) { return edge[0].position.y < kTuckedY && std::abs(edge[0].position.x) < kHipWidth; });
+  std::erase_if(edges, [](const auto& edge) {
+    return edge[0].position.y < kTuckedY && std::abs(edge[0].position.x) < kHipWidth;
+  });
   piping.Append(Hem(edges, piece.region, piece.pipingRadius).Paint(piece.piping));
   // The lattice has to be fine for the sake of the cut; the cloth within needs far fewer triangles.
   Simplify(cloth, static_cast<int>(cloth.triangles.size() * kKeptTriangles));

@@ -51,9 +51,9 @@ float Petals(vec2 offset, float radius, float deep, float sharpness) {
 
 /// A cord over her left shoulder, from one place on the chest to another behind.
 Mesh Strap(vec2 from, float overX, float radius, float lift) {
-  
   const Spline<vec3> path{OnChest(from, lift),
-                          {overX, -.195f, -.02f}, {overX, -.16f, .024f},
+                          {overX, -.195f, -.02f},
+                          {overX, -.16f, .024f},
                           {overX, -.19f, .07f},
                           {from.x * kMm, -.26f, .085f}};
   return Sweep([&](float t) { return RestingOnBody(path(t), lift); }, radius,
@@ -62,8 +62,12 @@ Mesh Strap(vec2 from, float overX, float radius, float lift) {
 
 /// The left half of a necklace that hangs to `lowest` millimetres.
 Spline<vec3> NecklaceLine(float lowest, float lift) {
-  const Spline<vec3> loose{OnChest({0, lowest}, lift), OnChest({17, mix(lowest, -140.f, .2f)}, lift), OnChest({29, mix(lowest, -146.f, .62f)}, lift),
-          {.036f, -.138f, .022f}, {.02f, -.133f, .05f}, {0, -.132f, .056f}};
+  const Spline<vec3> loose{OnChest({0, lowest}, lift),
+                           OnChest({17, mix(lowest, -140.f, .2f)}, lift),
+                           OnChest({29, mix(lowest, -146.f, .62f)}, lift),
+                           {.036f, -.138f, .022f},
+                           {.02f, -.133f, .05f},
+                           {0, -.132f, .056f}};
   std::vector<vec3> points = loose.Sample(20);
   for (vec3& point : points) point = RestingOnBody(point, lift);
   return Spline<vec3>(points);
@@ -104,7 +108,9 @@ Garment OffShoulderRuffle() {
 
 Garment Turtleneck() {
   Garment top{.print = [](vec2 mm) { return Shade(Hex(0xDC2F48, kMatt), .95f + .06f * std::sin(mm.x * 1.15f)); }};
-  const Field roll = [](vec3 p) { return kFitted + .002f * Bell(p.y + .128f, .012f) - .002f * Smoothstep(-.12f, -.105f, p.y); };
+  const Field roll = [](vec3 p) {
+    return kFitted + .002f * Bell(p.y + .128f, .012f) - .002f * Smoothstep(-.12f, -.105f, p.y);
+  };
   top.Sew({[](vec3 p) { return std::max(p.y + .108f - .25f * p.z, WithinSleeves(p, kLongSleeve)); }, roll,
            Hex(0xC82840), .003f});
   top.trinkets = Sweep(NecklaceLine(-212, .007f), .0013f, {.steps = 20, .sides = 4})

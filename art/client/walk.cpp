@@ -73,7 +73,8 @@ Posture WalkOut(float time, bool happy) {
   if (happy) {
     const float wave = std::sin(time * 13);
     Posture waving = posture;
-    waving.arms[1] = {{.2f, -.13f, .15f + .02f * wave}, {.1f, 1, .35f + .4f * wave}, {1, 0, -.5f}, {.3f, -1, .5f}, {}, 5};
+    waving.arms[1] = {
+        {.2f, -.13f, .15f + .02f * wave}, {.1f, 1, .35f + .4f * wave}, {1, 0, -.5f}, {.3f, -1, .5f}, {}, 5};
     waving.chest.y -= .3f * posture.heading;
     waving.head.y -= .4f * posture.heading;
     waving.gaze.x = posture.heading / 120;
