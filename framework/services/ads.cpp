@@ -3,6 +3,7 @@
 #include "framework/core/debug_log.h"
 #include "framework/core/game_manager.h"
 #include "framework/events/events.h"
+#include "framework/services/feedback.h"
 #include "framework/services/analytics.h"
 #include "platform/publisher/publisher.h"
 
@@ -56,7 +57,7 @@ void KZ_Ads_Integration_QN::OnVideoResult(bool watched) {
     action();
     Report("rvWatched", request);
   } else {
-    // NOADS
+    KZ_FeedbackSystem_FeedBackManager::Instance().PlayFeedback("noAds");
     action();
     Log::Info("There is no Ads");
   }

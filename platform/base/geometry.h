@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "platform/base/math.h"
 
@@ -9,6 +10,18 @@ struct Ray {
   Vec3 direction = kForward;  ///< Of length 1.
 
   Vec3 PointAt(float distance) const { return origin + direction * distance; }
+};
+
+struct Plane {
+  Vec3 point{0};
+  Vec3 normal = kUp;
+
+  /// How far along `ray` it lies, negative when behind; none when the ray runs along it.
+  std::optional<float> Intersect(const Ray& ray) const {
+    const float approach = glm::dot(ray.direction, normal);
+    if (std::abs(approach) < std::numeric_limits<float>::epsilon()) return std::nullopt;
+    return glm::dot(point - ray.origin, normal) / approach;
+  }
 };
 
 /// A box along the axes. It holds nothing at first.

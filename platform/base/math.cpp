@@ -33,6 +33,8 @@ Vec3 Normalized(Vec3 vector) {
   return length > kNoLength ? vector / length : Vec3(0);
 }
 
+float AngleBetween(Vec3 a, Vec3 b) { return glm::degrees(std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b))); }
+
 float MoveTowards(float current, float target, float maxStep) {
   return std::abs(target - current) <= maxStep ? target : current + std::copysign(1.0f, target - current) * maxStep;
 }

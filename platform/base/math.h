@@ -38,6 +38,9 @@ int RoundToInt(float value);
 /// `vector` at length 1, or zero when it is too short to have a direction.
 Vec3 Normalized(Vec3 vector);
 
+/// From 0 to 180; 0 when either vector is zero.
+float AngleBetween(Vec3 a, Vec3 b);
+
 /// A step of at most `maxStep` that lands exactly on `target`.
 float MoveTowards(float current, float target, float maxStep);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/ui/painter.h"
 #include "platform/ui/rect_transform.h"
@@ -29,9 +30,28 @@ std::optional<Vec2> CanvasView::PixelToPlane(const Mat4& localToWorld, Vec2 pixe
   return point.z > 0 ? std::optional(Vec2(point) / point.z) : std::nullopt;
 }
 
-void Canvas::Describe(Fields& fields) { fields.Add("sortOrder", sortOrder); }
+void Canvas::Describe(Fields& fields) {
+fields.Add("space", space);
+fields.Add("sortOrder", sortOrder); }
 
 void Canvas::OnCreate() { Owner().GetOrAddComponent<RectTransform>(); }
+
+void Canvas::OnEnable() {
+  Drawable::OnEnable();
+  RunningList<Canvas>::Add(*this);
+}
+
+void Canvas::OnDisable() {
+  Drawable::OnDisable();
+  RunningList<Canvas>::Remove(*this);
+}
+
+void Canvas::Submit(DrawList& list) {
+  if (IsOnScreen()) return;
+  list.AddCustom(Root().Owner().Position(), sortOrder, [this](const ::View& view) {
+    RunGuarded(this, [&] { CanvasPainter({view.viewProjection, view.size}, Owner()).Draw(); });
+  });
+}
 
 float Canvas::ScreenScale() { return Screen::Size().x / kReferenceSize.x; }
 
@@ -41,7 +61,7 @@ const Canvas& Canvas::Root() const {
 }
 
 void Canvas::FitToScreen() {
-  if (&Root() != this) return;
+  if (&Root() != this || space != Space::Screen) return;
   auto& rect = Owner().RequireComponent<RectTransform>();
   rect.size = Screen::Size() / ScreenScale();
   rect.SetAnchoredPosition(Screen::Size() / 2.0f);
@@ -50,11 +70,16 @@ void Canvas::FitToScreen() {
 
 std::vector<Canvas*> Canvas::BackToFront() {
   std::vector<Canvas*> canvases = RunningList<Canvas>::All();
-  std::ranges::stable_sort(canvases, {}, &Canvas::sortOrder);
+  std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) { return std::pair(canvas->IsOnScreen(), canvas->sortOrder); });
   return canvases;
 }
 
 std::optional<CanvasView> Canvas::View() const {
+  if (!IsOnScreen()) {
+    const Camera* camera = Camera::Main();
+    if (!camera || !camera->cullingMask.Contains(Owner().layer)) return std::nullopt;
+    return CanvasView{camera->GetView().viewProjection, camera->PixelSize()};
+  }
   Mat4 pixelsToClip = glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y);
   pixelsToClip[2][2] = 0;  // However far a turn takes a rectangle out of the plane, it is not cut off.
   return CanvasView{pixelsToClip, Screen::Size()};
@@ -68,7 +93,7 @@ void Canvas::LayOutAll() {
 
 void Canvas::DrawOnScreen() {
   for (const Canvas* canvas : BackToFront()) {
-    RunGuarded(canvas, [&] { CanvasPainter(*canvas->View(), canvas->Owner()).Draw(false); });
+    if (canvas->IsOnScreen()) RunGuarded(canvas, [&] { CanvasPainter(*canvas->View(), canvas->Owner()).Draw(); });
   }
 }
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/base/rect.h"
-#include "platform/scene/component.h"
+#include "platform/render/drawable.h"
 
 class CanvasPainter;
 
@@ -36,19 +36,21 @@ class CanvasItem : public Component {
   virtual void Paint(CanvasPainter&) const {}
 };
 
-/// The root of a tree of rectangles. It fills the screen, over all that cameras draw. Its units are 1080 to the
-/// screen's width, and world positions on it are screen pixels.
-///
-/// A canvas below another only changes the sort order of its part of the tree.
-class Canvas : public Component {
+/// The root of a tree of rectangles. A canvas below another only changes the sort order of its part of the tree.
+class Canvas : public Drawable {
  public:
+  enum class Space {
+    Screen,  ///< Fills the screen, over all else. It is 1080 units wide, and world positions on it are screen pixels.
+    World,   ///< Lies where its object does, to be read looking along its +z, and is pressed through the main camera.
+  };
   static constexpr Vec2 kReferenceSize{1080, 1920};
 
   void Describe(Fields& fields) override;
+  void Submit(DrawList& list) override;
 
   /// Screen pixels to a unit of a screen canvas.
   static float ScreenScale();
-  /// The running canvases, in the order they are drawn.
+  /// The running canvases: those in the world, then those on the screen, each by sort order.
   static std::vector<Canvas*> BackToFront();
   /// How the player sees this canvas; none when nothing shows it.
   std::optional<CanvasView> View() const;
@@ -57,16 +59,18 @@ class Canvas : public Component {
   static void LayOutAll();
   static void DrawOnScreen();
 
+  Space space = Space::Screen;
   int sortOrder = 0;  ///< Higher is in front. Among equals, the one enabled last is.
 
  private:
   friend class RectTransform;
 
   void OnCreate() override;
-  void OnEnable() override { RunningList<Canvas>::Add(*this); }
-  void OnDisable() override { RunningList<Canvas>::Remove(*this); }
+  void OnEnable() override;
+  void OnDisable() override;
 
   const Canvas& Root() const;
+  bool IsOnScreen() const { return Root().space == Space::Screen; }
   void FitToScreen();
 };
 

@@ -60,6 +60,8 @@ int CanvasPainter::AddClip(const SceneObject& object, int outer) {
   const Vec2 halfSize = area.Size() / 2.0f;
   const Texture* shape = image ? image->PictureAt(pixelsPerUnit_) : nullptr;
   const Rect outerBox = outer == kNoClip ? Rect{Vec2(0), view_.targetSize} : clips_[outer].box;
+  // Depth plays no part in a mask, so a z scale of zero must not spoil the inverse.
+  localToWorld_[2] = Vec4(Normalized(glm::cross(Vec3(localToWorld_[0]), Vec3(localToWorld_[1]))), 0);
   // A mask scaled to nothing has no inverse; all that is painted then counts as far outside it.
   const bool flat = glm::determinant(localToWorld_) == 0;
   clips_.push_back({.worldToMask = flat ? glm::translate(Mat4(1), Vec3(halfSize * 4.0f, 0)) * Mat4(glm::mat3(0))
@@ -124,7 +126,7 @@ void CanvasPainter::Quad(const Rect& rect, const Rect& uv, Color color) {
   Triangles(std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)});
 }
 
-void CanvasPainter::Draw(bool inWorld) const {
+void CanvasPainter::Draw() const {
   if (vertices_.empty()) return;
   glBindVertexArray(vertexArray.Id());
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());
@@ -138,9 +140,6 @@ void CanvasPainter::Draw(bool inWorld) const {
   attribute(2, 2, GL_FLOAT, offsetof(Vertex, inMask));
   attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 
-  (inWorld ? glEnable : glDisable)(GL_DEPTH_TEST);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   int first = 0;
@@ -160,6 +159,5 @@ void CanvasPainter::Draw(bool inWorld) const {
     glDrawArrays(GL_TRIANGLES, std::exchange(first, first + batch.vertexCount), batch.vertexCount);
   }
   glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
   glBindVertexArray(0);
 }

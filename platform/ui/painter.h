@@ -19,8 +19,8 @@ class CanvasPainter {
  public:
   /// Paints `root` and all below it, other canvases aside.
   CanvasPainter(const CanvasView& view, const SceneObject& root);
-  /// `inWorld` lets what cameras have drawn hide the canvas.
-  void Draw(bool inWorld) const;
+  /// Blends them into the current frame buffer, and leaves the depth settings to the caller.
+  void Draw() const;
 
   // For items. Each object starts in its own space, with no texture, inside its mask.
 

@@ -138,3 +138,9 @@ std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 pixel) const {
   const std::optional<CanvasView> view = ViewOf(Owner());
   return view ? view->PixelToPlane(Owner().WorldMatrix(), pixel) : std::nullopt;
 }
+
+Tween TweenAnchoredPosition(RectTransform& rect, Vec2 position, float seconds) {
+  const auto get = [&rect] { return rect.AnchoredPosition(); };
+  const auto set = [&rect](Vec2 value) { rect.SetAnchoredPosition(value); };
+  return TweenValue(&rect, get, set, position, seconds);
+}

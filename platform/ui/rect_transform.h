@@ -4,6 +4,7 @@
 
 #include "platform/base/rect.h"
 #include "platform/scene/component.h"
+#include "platform/tween/tween.h"
 
 /// Where in its parent a rectangle hangs, from (0, 0) at the lower left to (1, 1). Along an axis on which the two
 /// corners differ, the rectangle stretches between them. In data it is [x, y], [x0, y0, x1, y1], or a name:
@@ -68,6 +69,8 @@ class RectTransform : public Component {
   Vec2 placed_{0};
   Ref<SceneObject> placedIn_;
 };
+
+Tween TweenAnchoredPosition(RectTransform& rect, Vec2 position, float seconds);
 
 /// Places the rectangles directly below its object.
 class Layout : public Component {

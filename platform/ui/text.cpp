@@ -57,12 +57,20 @@ std::vector<Text::Line> BreakLines(std::u32string_view letters, float maxWidth) 
 
 }  // namespace
 
+std::string ToUpper(std::string text) {
+  for (char& letter : text) {
+    if (letter >= 'a' && letter <= 'z') letter += 'A' - 'a';
+  }
+  return text;
+}
+
 void Text::Describe(Fields& fields) {
   fields.Add("text", text);
   fields.Add("size", size);
   fields.Add("color", color);
   fields.Add("align", align);
   fields.Add("verticalAlign", verticalAlign);
+  fields.Add("padding", padding);
   fields.Add("wrap", wrap);
   fields.Add("shrinkToFit", shrinkToFit);
   fields.Add("outline", outline);
@@ -70,8 +78,13 @@ void Text::Describe(Fields& fields) {
   fields.Add("outlineDrop", outlineDrop);
 }
 
+Rect Text::Area() const {
+  const Rect whole = Owner().RequireComponent<RectTransform>().LocalRect();
+  return {whole.min + padding, whole.max - padding};
+}
+
 const Text::Block& Text::Typeset() const {
-  const Vec2 room = Owner().RequireComponent<RectTransform>().Size();
+  const Vec2 room = Area().Size();
   if (request_ == std::tie(text, size, room, wrap, shrinkToFit)) return block_;
   request_ = {text, size, room, wrap, shrinkToFit};
 
@@ -89,7 +102,7 @@ void Text::Paint(CanvasPainter& painter) const {
   if (text.empty() || color.a <= 0 || size <= 0) return;
   Font& font = *Font::Default();
   const Block& block = Typeset();
-  const Rect area = Owner().RequireComponent<RectTransform>().LocalRect();
+  const Rect area = Area();
   const float top = area.max.y - (area.Size().y - block.extent.y) * static_cast<float>(verticalAlign) / 2;
 
   const auto paintLetters = [&](Color ink, float thickening, float drop) {

@@ -6,6 +6,9 @@
 enum class TextAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
+/// Only the letters a to z change.
+std::string ToUpper(std::string text);
+
 /// UTF-8 text in its object's rectangle. Lengths are canvas units.
 class Text : public CanvasItem {
  public:
@@ -28,6 +31,7 @@ class Text : public CanvasItem {
   Color color = kWhite;
   TextAlign align = TextAlign::Center;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
+  Vec2 padding{0};  ///< Kept free at each side of the rectangle.
   bool wrap = true;  ///< At blanks.
   bool shrinkToFit = true;
   /// At most a sixth of the size shows. The outline fades with the text's own alpha.
@@ -38,6 +42,7 @@ class Text : public CanvasItem {
  private:
   using Request = std::tuple<std::string, float, Vec2, bool, bool>;
 
+  Rect Area() const;
   void Paint(CanvasPainter& painter) const override;
 
   mutable Request request_;

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "framework/core/singleton.h"
+#include "framework/events/event_listener.h"
+#include "framework/events/vocabulary.h"
+
+class Animator;
+class Prefab;
+class Text;
+
+/// The box that tells the player what to do.
+class KZ_Guide_Instructions : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  /// Shows the text for `duration` unscaled seconds and then runs `action`. A second instruction replaces the text and
+  /// the action, and ends with whichever time runs out first.
+  void SetInstruction(InstructionType type, Action action, float duration);
+  void ResetTheInstruction();
+
+  Ref<Text> TextBox;
+
+ private:
+  void OnStart() override;
+
+  Action AfterAction;
+  Ref<SceneObject> OnObject;  ///< The box, while it shows.
+};
+
+/// The hand that shows the player a gesture until she touches the screen outside the interface.
+class KZ_Guide_GuideWithTypeUI : public Listening<KZ_Patterns_SingletonMono<KZ_Guide_GuideWithTypeUI>> {
+ public:
+  void Describe(Fields& fields) override;
+  void SubscribeEvents() override;
+  void UnsubscribeEvents() override;
+
+  /// `position`, in screen pixels, and `size` matter only to the guides with dots.
+  void SetGuide(TypeOfGuide type, Vec2 position = Vec2(0), float size = 1, bool setDotsEnabled = true);
+  /// `whenCleared` runs at the next clearing, even if hints are not allowed now.
+  void SetGuide(TypeOfGuide type, Action whenCleared);
+  /// Shows the hints in turn, round and round. Throws `std::invalid_argument` for an empty list.
+  void SetGuideList(std::vector<TypeOfGuide> types, Action whenCleared);
+  void SetInstructions(InstructionType type, const Action& afterwards, float duration);
+
+  /// Clears the hint.
+  void Reset();
+  /// The same, in the next frame.
+  void SetOffTheGuide() { setOffTheGuide |= guideOn; }
+  static bool IsPointerOnUIObject();
+
+  /// While this is off, hints and instructions are dropped.
+  static inline bool CanShowGuide = true;
+
+  Ref<Animator> handAnimator;
+  Ref<Animator> dotAnimator;
+  Ref<SceneObject> dotAnimatorHolder;
+  std::vector<Ref<SceneObject>> dots;  ///< Each has an image.
+  std::shared_ptr<Prefab> noAdsPrefab;
+  Ref<KZ_Guide_Instructions> instructions;
+  bool guideOn = false;
+  bool ListguideOn = false;
+
+ private:
+  void UseThisInsteadOfAwake() override;
+  void OnUpdate() override;
+  void OnTap() { Reset(); }
+  Routine CycleGuides(std::vector<TypeOfGuide> types);
+
+  double lastTime = 0;
+  Action action;
+  bool setOffTheGuide = false;
+  std::optional<RoutineId> GuideList;
+};
