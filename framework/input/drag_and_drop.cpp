@@ -67,7 +67,7 @@ void KZ_DragAndDrop_DragAndDropObjectSelector::OnTap() {
 void KZ_DragAndDrop_DragAndDropObjectSelector::OnTapUp() {
   if (!SelectedObject) return;
   SelectedObject->Deselect();
-  target && IsDroppedToTarget() ? OnDroppedTarget() : OnDroppedWrongArea();
+  target&& IsDroppedToTarget() ? OnDroppedTarget() : OnDroppedWrongArea();
   SelectedObject = nullptr;
 }
 

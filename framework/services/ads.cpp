@@ -3,8 +3,8 @@
 #include "framework/core/debug_log.h"
 #include "framework/core/game_manager.h"
 #include "framework/events/events.h"
-#include "framework/services/feedback.h"
 #include "framework/services/analytics.h"
+#include "framework/services/feedback.h"
 #include "platform/publisher/publisher.h"
 
 namespace {

@@ -31,8 +31,9 @@ std::optional<Vec2> CanvasView::PixelToPlane(const Mat4& localToWorld, Vec2 pixe
 }
 
 void Canvas::Describe(Fields& fields) {
-fields.Add("space", space);
-fields.Add("sortOrder", sortOrder); }
+  fields.Add("space", space);
+  fields.Add("sortOrder", sortOrder);
+}
 
 void Canvas::OnCreate() { Owner().GetOrAddComponent<RectTransform>(); }
 
@@ -70,7 +71,8 @@ void Canvas::FitToScreen() {
 
 std::vector<Canvas*> Canvas::BackToFront() {
   std::vector<Canvas*> canvases = RunningList<Canvas>::All();
-  std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) { return std::pair(canvas->IsOnScreen(), canvas->sortOrder); });
+  std::ranges::stable_sort(canvases, {},
+                           [](const Canvas* canvas) { return std::pair(canvas->IsOnScreen(), canvas->sortOrder); });
   return canvases;
 }
 

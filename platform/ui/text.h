@@ -31,7 +31,7 @@ class Text : public CanvasItem {
   Color color = kWhite;
   TextAlign align = TextAlign::Center;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
-  Vec2 padding{0};  ///< Kept free at each side of the rectangle.
+  Vec2 padding{0};   ///< Kept free at each side of the rectangle.
   bool wrap = true;  ///< At blanks.
   bool shrinkToFit = true;
   /// At most a sixth of the size shows. The outline fades with the text's own alpha.
