@@ -2,7 +2,7 @@
 
 #include "platform/base/log.h"
 #include "platform/ui/image.h"
-#include "platform/ui/layout.h"
+#include "platform/ui/layouts.h"
 
 void StateBarData::Describe(Fields& fields) {
   fields.Require("state", state);
