@@ -1,6 +1,13 @@
 #include "framework/core/fader.h"
 
 #include "framework/core/delays.h"
+#include "platform/animation/animator.h"
+
+namespace {
+
+constexpr int kUnseenFades = 3;
+
+}  // namespace
 
 void Fader::Describe(Fields& fields) {
   KZ_Patterns_SingletonMono::Describe(fields);
@@ -10,5 +17,10 @@ void Fader::Describe(Fields& fields) {
 
 void Fader::DoFade(Action action) {
   ++fadeCounter;
-  DelayUtility::DelayedCall(this, fadeInDuration, std::move(action));
+  DelayUtility::DelayedCall(this, fadeInDuration, action);
+  auto* animator = Owner().GetComponent<Animator>();
+  if (!animator || fadeCounter <= kUnseenFades) return;
+  // A caller without an action is not waiting: it changes the view in this very frame.
+  animator->SetBool("AtOnce", !action);
+  animator->SetTrigger("Fade");
 }

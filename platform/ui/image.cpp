@@ -134,15 +134,16 @@ void Shadow::Describe(Fields& fields) {
   fields.Add("tinted", tinted);
   fields.Add("offset", offset);
   fields.Add("blur", blur);
+  fields.Add("spread", spread);
 }
 
 void Shadow::PaintBehind(CanvasPainter& painter) const {
   const auto& image = Owner().RequireComponent<Image>();
-  const Rect area = image.PictureRect().Moved(offset);
+  const Rect area = image.PictureRect().Moved(offset).Grown(spread);
   const Color ink = color * (tinted ? image.color : kWhite.WithAlpha(image.color.a));
   if (!image.IsEnabled() || ink.a <= 0 || area.IsEmpty()) return;
   std::vector<Contour> contours = FadingEdge(blur, painter.PixelsPerUnit());
   const bool hollow = std::min(area.Size().x, area.Size().y) >= kHollowShadowSize;
-  if (hollow) contours.insert(contours.begin(), {contours.front().offset - glm::length(offset), 1});
-  PaintIn(painter, RoundedRect(area, image.radius, contours, !hollow, painter.PixelsPerUnit()), ink);
+  if (hollow) contours.insert(contours.begin(), {contours.front().offset - glm::length(offset) - spread, 1});
+  PaintIn(painter, RoundedRect(area, image.radius + spread, contours, !hollow, painter.PixelsPerUnit()), ink);
 }

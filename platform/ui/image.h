@@ -59,6 +59,7 @@ class Shadow : public CanvasItem {
   bool tinted = false;  ///< The image's colour multiplies `color`.
   Vec2 offset{0, -10};
   float blur = 30;
+  float spread = 0;  ///< How much larger than the image it is on every side.
 
  private:
   void PaintBehind(CanvasPainter& painter) const override;
