@@ -40,7 +40,7 @@ float LimbPart(vec3 p, Limb part) {
     case Limb::Shin:
       return AroundMuscle(p, Left(part), {.037f, .040f, .021f}, .28f, kForward * .006f);
     case Limb::Foot:
-      return AroundBone(p, Left(part), .022f, .02f);
+      return AroundBone(p, Left(part), .022f, .014f);
     default:
       break;
   }

@@ -156,11 +156,11 @@ Hairdo TopKnot() {
   const vec3 tie = Bearing(180, 80);
   hair.strands = Locks(CombedTo(tie, 12), hair.color, kTied).Append(Bun(hair.color, tie, 41));
   hair.strands.Append(Locks(SweptFringe(), hair.color, kFringe).MirrorX());
-  hair.trinkets = DropEarrings(Hex(0xFFF6EE));
+  hair.trinkets = DropEarrings(kPearl);
   for (int i = 0; i < 20; ++i) {
     const vec2 round = OnCircle(kTau * i / 20) * .036f;
     hair.trinkets.Append(
-        Sphere(.0056f, 8).Move(OverScalp(tie, 15) + UpTo(tie) * vec3(round.x, 0, round.y)).Paint(Hex(0xFFF6EE)));
+        Sphere(.0056f, 8).Move(OverScalp(tie, 15) + UpTo(tie) * vec3(round.x, 0, round.y)).Paint(kPearl));
   }
   return hair;
 }
@@ -195,11 +195,64 @@ Hairdo BoxBraids() {
   return hair;
 }
 
+Hairdo MermaidWaves() {
+  Hairdo hair{{Hex(0x14A0B0), Hex(0x9C78F0), Hex(0xC8FFF8)}};
+  AddLoose(hair, {.length = .33f, .volume = 1.15f, .wave = 10, .wavelength = .125f, .flare = 14},
+           {.count = 15, .steps = 48, .height = 5, .point = .15f});
+  hair.trinkets = ShellDiadem();
+  return hair;
+}
+
+Hairdo StageTails() {
+  Hairdo hair{{Hex(0x2C1440), Hex(0x4C1C64), Hex(0xD878E8)}};
+  const vec3 tie = Bearing(105, 44);
+  const Spline<vec3> tail{OverScalp(tie, 0),    OverScalp(tie, 30),   {.128f, .07f, .03f},  {.134f, 0, .035f},
+                          {.122f, -.08f, .05f}, {.138f, -.16f, .07f}, {.125f, -.25f, .085f}};
+  hair.strands = Locks(HalfCombedTo(tie, 7), hair.color,
+                       {.count = 16, .steps = 8, .height = 2.4f, .ragged = 0, .point = 0, .stray = 0});
+  hair.strands.Append(Locks(Around(tail, {11, 16, 25, 28, 26, 19, 4}, .3f),
+                            {Hex(0x4C1C64), Hex(0xFF38A0), Hex(0xFFB8E8)}, {.count = 8, .steps = 32, .height = 5},
+                            tail(.4f)));
+  hair.strands.Append(Locks(CurtainFringe(), hair.color, kFringe)).AddMirrorX();
+  hair.trinkets = Tie(tie, 18, .018f, kGold).AddMirrorX().Append(StarHalo()).Append(StarEarrings());
+  return hair;
+}
+
+Hairdo FrostBraid() {
+  Hairdo hair{{Hex(0xB8B0EC), Hex(0xF0EEFF), kWhite}};
+  const vec3 tie = Bearing(125, -24);
+  const Spline<vec3> path{OverScalp(tie, 0),
+                          {.074f, -.085f, .02f},
+                          {.076f, -.14f, -.014f},
+                          {.074f, -.205f, -.048f},
+                          {.066f, -.28f, -.078f}};
+  hair.strands = Locks(HalfCombedTo(tie, 17), hair.color,
+                       {.count = 20, .steps = 14, .height = 3, .ragged = 0, .point = 0, .stray = 0});
+  hair.strands.Append(Locks(CurtainFringe(), hair.color, kFringe))
+      .AddMirrorX()
+      .Append(Braid(hair.color, path, .027f, 3.2f));
+  hair.trinkets = CrystalTiara().Append(DropEarrings(Hex(0x84D4FF)));
+  for (const float t : {.4f, .6f, .8f, 1.f}) {
+    hair.trinkets.Append(
+        Blossom(.011f, Hex(0xB8E8FF)).Turn({-80, 0, 0}).Move(path(t) - kForward * (.031f - .014f * t)));
+  }
+  return hair;
+}
+
+Hairdo RoyalCurls() {
+  Hairdo hair{{Hex(0x24140F), Hex(0x8C5424), Hex(0xD8A060)}};
+  AddLoose(hair, {.length = .15f, .volume = 1.25f, .wave = 7, .wavelength = .066f, .flare = 16},
+           {.count = 15, .steps = 48, .height = 6, .ragged = .08f, .point = .12f, .stray = .8f});
+  hair.trinkets = Crown();
+  return hair;
+}
+
 }  // namespace
 
 Hairdo MakeHairdo(int number) {
-  constexpr Hairdo (*kMakers[])() = {SideWaves,    Bob,        Ponytail, Afro,         SpaceBuns,
-                                     LongStraight, TwinBraids, TopKnot,  GlamourCurls, BoxBraids};
+  constexpr Hairdo (*kMakers[])() = {SideWaves,    Bob,        Ponytail,   Afro,         SpaceBuns,
+                                     LongStraight, TwinBraids, TopKnot,    GlamourCurls, BoxBraids,
+                                     MermaidWaves, StageTails, FrostBraid, RoyalCurls};
   Hairdo hair = kMakers[number - 1]();
   hair.strands.Append(ScalpCap(hair.color));
   return hair;

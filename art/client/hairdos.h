@@ -12,7 +12,7 @@ struct Hairdo {
   Mesh trinkets;  ///< Coloured in their vertices.
 };
 
-/// The hairdo of outfit `number`, 1 to 10.
+/// The hairdo of outfit `number`, 1 to 14.
 Hairdo MakeHairdo(int number);
 
 }  // namespace art

@@ -1,7 +1,7 @@
 #include <fmt/core.h>
 
-#include "art/anatomy/iris.h"
 #include "art/client/brows.h"
+#include "art/client/eyes.h"
 #include "art/client/hair.h"
 #include "art/client/lashes.h"
 #include "art/client/model.h"
@@ -10,12 +10,6 @@
 
 namespace art {
 namespace {
-
-const std::pair<const char*, Iris> kNaturalEyes[] = {
-    {"green", {Hex(0x2C8C68), Hex(0x9CCC68)}}, {"blue", {Hex(0x2C70C8), Hex(0x88D0F0)}},
-    {"brown", {Hex(0x643418), Hex(0xB06C2C)}}, {"hazel", {Hex(0x6C7038), Hex(0xCC9038)}},
-    {"grey", {Hex(0x64788C), Hex(0xB4C4CC)}},  {"amber", {Hex(0xA85C14), Hex(0xECAC38)}},
-    {"dark", {Hex(0x381C14), Hex(0x784428)}}};
 
 constexpr BrowStyle kBrows[] = {
     {"soft", 5.3f, -.8f}, {"arched", 4.7f, .8f}, {"straight", 5.6f, -2.6f}, {"bold", 6.4f, 0}};
@@ -44,7 +38,11 @@ void WriteSkin(const std::filesystem::path& assets) {
 }
 
 void WriteEyes(const std::filesystem::path& assets) {
-  for (const auto& [name, iris] : kNaturalEyes) Save(PaintEye(iris), assets, fmt::format("eye_{}", name));
+  for (const auto& [name, iris] : AllEyes()) {
+    const Image eye = PaintEye(iris);
+    Save(eye, assets, "eye_" + name);
+    EyeIcon(eye).WritePng(assets / "icons" / "eyes" / (name + ".png"));
+  }
   for (const BrowStyle& style : kBrows) Save(PaintBrow(style), assets, fmt::format("brow_{}", style.name));
   for (size_t i = 0; i < std::size(kLashStyles); ++i)
     Save(PaintLashes(kLashStyles[i]), assets, fmt::format("lashes_{}", i + 1));

@@ -18,6 +18,7 @@
 namespace art {
 namespace {
 
+constexpr int kOutfits = 14;
 constexpr Color kDefaultTone = Hex(0xFFDCC6);
 
 const Material kFace{.name = "ClientFace", .color = kDefaultTone, .roughness = 0, .texture = "client/face"};
@@ -32,7 +33,8 @@ const Material kHair{.name = "ClientHair", .roughness = 1, .texture = "client/st
 const Material kPlait{.name = "ClientPlait", .roughness = 1, .texture = "client/plait"};
 const Material kHairline{.name = "ClientHairline", .roughness = 1, .blend = true, .texture = "client/hairline"};
 const Material kCloth{.name = "ClientCloth", .roughness = .9f};
-const Material kTrinket{.name = "ClientTrinket", .roughness = .25f};
+const Material kTrinket{.name = "ClientTrinket", .roughness = .25f, .metallic = .4f};
+const Material kLacquer{.name = "ClientLacquer", .roughness = .35f};
 
 const Bone& HeadBone() { return Skeleton()[BoneOf(Trunk::Head)]; }
 
@@ -109,14 +111,14 @@ Node ShirtNode(const std::filesystem::path& assets, int outfit) {
   Node node = OnSkeleton(fmt::format("Shirt{}", outfit));
   node.Add(FollowBody(top.fabric), fabric).Add(FollowBody(top.plain), kCloth);
   AddIfAny(node, FollowBody(top.trinkets), kTrinket);
+  AddIfAny(node, top.onBack.Bind(BoneOf(Trunk::Chest)), kCloth);
   return node;
 }
 
 std::list<Node> OutfitNodes(const std::filesystem::path& assets, int outfit) {
-  Mesh bottom = MakeBottom(outfit), shoes = MakeShoes(outfit);
   return {HairNode(outfit), ShirtNode(assets, outfit),
-          OnSkeleton(fmt::format("Pants{}", outfit)).Add(FollowBody(bottom), kCloth),
-          OnSkeleton(fmt::format("Shoe{}", outfit)).Add(FollowBody(shoes), kTrinket)};
+          OnSkeleton(fmt::format("Pants{}", outfit)).Add(MakeBottom(outfit), kCloth),
+          OnSkeleton(fmt::format("Shoe{}", outfit)).Add(MakeShoes(outfit), kLacquer)};
 }
 
 }  // namespace
@@ -129,7 +131,7 @@ void WriteClient(const std::filesystem::path& assets) {
     nodes.push_back(OnHead(NameOf(side) + std::string("Eyeball"), EyeballMesh(side), kEye));
   }
   head.AddChild("LipAnchor", {FacePoint({0, MouthLine(0)}) - HeadBone().start});
-  for (int i = 1; i <= kGlassesCount; ++i) AddToHead(head, fmt::format("Glasses{}", i)).Add(Glasses(i), kTrinket);
+  for (int i = 1; i <= kGlassesCount; ++i) AddToHead(head, fmt::format("Glasses{}", i)).Add(Glasses(i), kLacquer);
 
   // The game expects the face's own space to look along +z.
   constexpr vec3 kAboutTurn(0, 180, 0);
@@ -137,7 +139,7 @@ void WriteClient(const std::filesystem::path& assets) {
   nodes.push_back(OnHead("Brows", BrowsMesh(), kBrow));
   nodes.push_back(OnHead("Mouth", MouthMesh(), kMouth));
   nodes.push_back(OnSkeleton("Body").Add(BodyMesh(), kSkin));
-  nodes.push_back(OnSkeleton("Nails").Add(NailsMesh().Paint(kRose), kTrinket));
+  nodes.push_back(OnSkeleton("Nails").Add(NailsMesh().Paint(kRose), kLacquer));
 
   std::vector<std::list<Node>> outfits(kOutfits);
   ParallelFor(kOutfits, [&](int i) { outfits[i] = OutfitNodes(assets, i + 1); });

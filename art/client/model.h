@@ -4,8 +4,6 @@
 
 namespace art {
 
-constexpr int kOutfits = 10;
-
 /// Writes the client with everything she can wear and every clip, as docs/client-model.md describes her.
 void WriteClient(const std::filesystem::path& assets);
 

@@ -14,8 +14,8 @@ constexpr Grip kRelaxed{.1f, .12f, .18f, .24f, .28f};
 /// An arm, given as her left one would be (a right arm is its mirror image) while she sits in the chair. It is
 /// carried along when she gets up or turns.
 struct Arm {
-  vec3 wrist{.086f, -.462f, -.125f};
-  vec3 fingers{-.36f, -.16f, -1};
+  vec3 wrist{.086f, -.458f, -.125f};
+  vec3 fingers{-.36f, -.13f, -1};
   vec3 palm{-.1f, -1, .1f};
   vec3 elbow{.35f, -.3f, 1};  ///< The way the elbow points.
   Grip grip = kRelaxed;

@@ -29,8 +29,8 @@ Mesh Cut(const Piece& piece, Mesh& piping) {
     return edge[0].position.y < kTuckedY && std::abs(edge[0].position.x) < kHipWidth;
   });
   piping.Append(Hem(edges, piece.region, piece.pipingRadius).Paint(piece.piping));
-  // The lattice has to be fine for the sake of the cut; the cloth within needs far fewer triangles.
-  Simplify(cloth, static_cast<int>(cloth.triangles.size() * kKeptTriangles));
+  // A fine lattice serves only the cut. Sleeves keep theirs, as they have to bend with the arm inside.
+  if (piece.cell < kBroadCell) Simplify(cloth, static_cast<int>(cloth.triangles.size() * kKeptTriangles));
   return cloth.Paint([&](const Vertex& vertex) {
     constexpr float kProbe = .022f;
     const float openness = Saturate(shell(vertex.position + vertex.normal * kProbe) / kProbe);

@@ -7,13 +7,15 @@
 
 namespace art {
 
+constexpr float kBroadCell = .0135f;
+
 /// A piece of cloth on the upper body.
 struct Piece {
   Field region;  ///< Negative where there is cloth.
   Field ease;    ///< How far the cloth stands off the skin.
   Color piping = kWhite;
   float pipingRadius = .0018f;
-  float cell = .012f;
+  float cell = kBroadCell;  ///< Finer for a piece with an intricate edge.
 };
 
 /// A garment in the making. Its fabric is coloured by the garment's print, and all else by its vertices.
@@ -21,6 +23,7 @@ struct Garment {
   Mesh fabric;
   Mesh plain;
   Mesh trinkets;
+  Mesh onBack;  ///< Carried stiffly by the chest.
   /// The colour of the fabric at a place of the body seen from the front, in millimetres. Alpha is gloss.
   std::function<Color(vec2 mm)> print;
 

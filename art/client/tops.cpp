@@ -49,6 +49,8 @@ float Petals(vec2 offset, float radius, float deep, float sharpness) {
   return Within(glm::length(offset), radius * (1 - deep + deep * lobe));
 }
 
+float Sequins(vec2 mm) { return Smoothstep(.62f, .8f, Noise(vec3(mm / 1.7f, 3))); }
+
 /// A cord over her left shoulder, from one place on the chest to another behind.
 Mesh Strap(vec2 from, float overX, float radius, float lift) {
   const Spline<vec3> path{OnChest(from, lift),
@@ -73,9 +75,9 @@ Spline<vec3> NecklaceLine(float lowest, float lift) {
   return Spline<vec3>(points);
 }
 
-Mesh Pendant(Color gem) {
-  Mesh chain = Sweep(NecklaceLine(-184, .0015f), .0008f, {.steps = 20, .sides = 4}).AddMirrorX().Paint(kGold);
-  return chain.Append(Ellipsoid({.005f, .007f, .003f}, 10).Move(OnChest({0, -191}, .003f)).Paint(gem));
+Mesh Pendant(Color gem, float lowest = -184) {
+  Mesh chain = Sweep(NecklaceLine(lowest, .0015f), .0008f, {.steps = 20, .sides = 4}).AddMirrorX().Paint(kGold);
+  return chain.Append(Ellipsoid({.005f, .007f, .003f}, 10).Move(OnChest({0, lowest - 7}, .003f)).Paint(gem));
 }
 
 Mesh Pearls() {
@@ -85,7 +87,7 @@ Mesh Pearls() {
   for (const vec3 point : line.Sample(200)) {
     if (glm::distance(point, last) > .0078f) pearls.Append(Sphere(.004f, 6).Move(last = point));
   }
-  return pearls.AddMirrorX().Paint(Hex(0xFFF6EE));
+  return pearls.AddMirrorX().Paint(kPearl);
 }
 
 Mesh Button(vec2 mm, float lift, Color color) {
@@ -120,12 +122,13 @@ Garment Turtleneck() {
   return top;
 }
 
+float SweetheartLine(vec3 p) { return -.26f + .026f * Bell(std::abs(p.x) - .042f, .036f); }
+
 Garment SweetheartCamisole() {
   Garment top{.print = [](vec2 mm) {
     return mix(Hex(0xFF86B0, .12f), Hex(0xFFFFFF, .12f), Within(glm::length(InRepeat(mm, 19)), 3.3f));
   }};
-  top.Sew({Bodice([](vec3 p) { return -.26f + .026f * Bell(std::abs(p.x) - .042f, .036f); }), Even(kFitted), kWhite,
-           .0026f, .008f});
+  top.Sew({Bodice(SweetheartLine), Even(kFitted), kWhite, .0026f, .008f});
   top.plain.Append(Strap({50, -236}, .064f, .0035f, .002f).AddMirrorX())
       .Append(Bow(.02f).Move(OnChest({0, -258}, .011f)));
   top.trinkets = Pendant(Hex(0x7CC8FF));
@@ -167,22 +170,26 @@ Garment Hoodie() {
   return top;
 }
 
-Garment Blazer() {
-  constexpr Color kCloth = Hex(0x34468C, .1f);
-  Garment top{
-      .print = [=](vec2 mm) { return Shade(kCloth, 1 + .45f * Within(std::abs(std::remainder(mm.x, 13.f)), .3f)); }};
+void SewJacket(Garment& top, Color vest, Color lapels, Color piping) {
   const auto opening = [](vec3 p) { return BelowNeckline(p, .056f, .2f, 1.15f); };
   top.Sew({[=](vec3 p) {
              return std::max({p.y + .228f, -opening(p) - .012f, p.z});
            },
-           Even(.0025f), kWhite, .0014f, .008f},
-          Hex(0xFFF4F0));
-  top.Sew({[=](vec3 p) { return std::max(opening(p), WithinSleeves(p, kLongSleeve)); }, Even(.006f), Hex(0x283870)});
+           Even(.0025f), vest, .0014f},
+          vest);
+  top.Sew({[=](vec3 p) { return std::max(opening(p), WithinSleeves(p, kLongSleeve)); }, Even(.006f), lapels});
   const auto lapel = [=](vec3 p) {
     const float width = .03f * Smoothstep(-.36f, -.22f, p.y) * (1 - .5f * Smoothstep(-.2f, -.19f, p.y));
     return std::max(opening(p) - .001f, -opening(p) - width);
   };
-  top.Sew({lapel, Even(.0095f), Hex(0x6478C0), .0013f, .008f}, Hex(0x42569E));
+  top.Sew({lapel, Even(.0095f), piping, .0013f, .008f}, lapels);
+}
+
+Garment Blazer() {
+  constexpr Color kCloth = Hex(0x34468C, .1f);
+  Garment top{
+      .print = [=](vec2 mm) { return Shade(kCloth, 1 + .45f * Within(std::abs(std::remainder(mm.x, 13.f)), .3f)); }};
+  SewJacket(top, Hex(0xFFF4F0), Hex(0x42569E), Hex(0x6478C0));
   top.trinkets = Pendant(kWhite).Append(Button({0, -352}, .009f, kGold));
   return top;
 }
@@ -221,8 +228,8 @@ Garment CollaredBlouse() {
 Garment OneShoulderGown() {
   Garment top{.print = [](vec2 mm) {
     const float fold = std::sin((mm.y + .5f * mm.x) * .3f + 2 * Noise(vec3(mm / 50.f, 0)));
-    const float sequin = Smoothstep(.62f, .8f, Noise(vec3(mm / 1.7f, 3)));
-    return mix(Shade(Hex(0x14966C, .45f), .95f + .13f * fold), Hex(0xC8FFE0, .6f), .7f * sequin);
+
+    return mix(Shade(Hex(0x14966C, .45f), .95f + .13f * fold), Hex(0xC8FFE0, .6f), .7f * Sequins(mm));
   }};
   const auto line = [](vec3 p) { return -.22f - .55f * p.x + 1.7f * Sq(p.x); };
   top.Sew({Bodice(line), Even(kFitted), kGold, .0022f, .008f});
@@ -250,11 +257,77 @@ Garment Halter() {
   return top;
 }
 
+Garment MermaidBodice() {
+  Garment top{.print = [](vec2 mm) {
+    constexpr float kScale = 17;
+    // Each scale lies under the two in the row above it.
+    float row = std::ceil(mm.y / kScale * 2), rim = 2;
+    for (; rim > 1; --row)
+      rim =
+          glm::length(vec2(std::remainder(mm.x + row * kScale / 2, kScale), mm.y - row * kScale / 2)) / (kScale * .56f);
+    const Color scale = mix(Hex(0x30D0C8), Hex(0xB890FF), Smoothstep(-.5f, .5f, Noise(vec3(mm / 45.f, row))));
+    return mix(Shade(scale, .6f + .5f * rim), kWhite, .6f * Smoothstep(.82f, .95f, rim));
+  }};
+  top.Sew({Bodice(SweetheartLine), Even(kFitted), kGold, .0026f, .008f});
+  top.trinkets = Pearls().Append(Pendant(Hex(0x30D0C8), -206));
+  return top;
+}
+
+Garment StageJacket() {
+  Garment top{.print = [](vec2 mm) {
+    const Color leather = mix(Hex(0x342444), Hex(0xC890F0), .6f * Sequins(mm));
+    return mix(leather, kGold, Petals(InRepeat(mm, 34), 7, .56f, 2.4f));
+  }};
+  SewJacket(top, Hex(0xFF38A0), kGold, Hex(0xFFF0B0));
+  top.trinkets = Torus(.029f, .0036f, 24, 6)
+                     .Turn({-12, 0, 0})
+                     .Move({0, -.12f, .019f})
+                     .Paint(kGold)
+                     .Append(Pendant(Hex(0xFF38A0), -196));
+  return top;
+}
+
+Garment FrostGown() {
+  Garment top{.print = [](vec2 mm) {
+    const Color ice = mix(Hex(0x8CC8FF), Hex(0xD8D0FF), Smoothstep(-220, -400, mm.y));
+    return mix(ice, kWhite, std::max(Sequins(mm), .8f * Petals(InRepeat(mm, 30), 8, .8f, 4)));
+  }};
+  top.Sew({Top(.075f, .09f, 2, .1f), Puffed(-.04f, .105f, .015f), kWhite, .003f, .01f});
+  top.trinkets = Pendant(Hex(0x58B8FF));
+  top.onBack = FairyWings();
+  return top;
+}
+
+Garment RoyalRobe() {
+  Garment top{.print = [](vec2 mm) {
+    const vec2 offset = glm::abs(InRepeat(mm * vec2(1, .5f), 20) * vec2(1, 2));
+    const float lattice = Within(std::abs(offset.x + offset.y * .5f - 10), .3f);
+    return mix(Hex(0xB0143C), kGold,
+               std::max(.7f * lattice, Petals(InRepeat(mm * vec2(1, .5f), 20) * vec2(1, 2), 4, .5f, 1)));
+  }};
+  top.Sew({Top(.062f, .09f, 2, kLongSleeve), Puffed(-.04f, .11f, .011f), kGold, .003f});
+  const Spline<vec3> line{OnChest({0, -246}, .008f),
+                          OnChest({46, -222}, .012f),
+                          {.078f, -.168f, .012f},
+                          {.056f, -.16f, .066f},
+                          {0, -.165f, .08f}};
+  Mesh ermine = Sweep(line, Spline<float>{.009f, .016f, .019f, .017f, .016f}, {.steps = 18, .sides = 10});
+  for (const float t : {.1f, .22f, .33f, .43f}) {
+    ermine.Append(
+        Ellipsoid({.002f, .005f, .002f}, 5).Move(line(t) - kForward * (.011f + .024f * t)).Paint(Hex(0x302030)));
+  }
+  top.plain.Append(ermine.AddMirrorX());
+  top.trinkets =
+      Pearls().Append(Ellipsoid({.009f, .012f, .005f}, 8).Facet().Move(OnChest({0, -248}, .021f)).Paint(Hex(0x18B8A0)));
+  return top;
+}
+
 }  // namespace
 
 Garment MakeTop(int number) {
-  constexpr Garment (*kMakers[])() = {OffShoulderRuffle, Turtleneck,     SweetheartCamisole, FloralWrap, Hoodie, Blazer,
-                                      Dungarees,         CollaredBlouse, OneShoulderGown,    Halter};
+  constexpr Garment (*kMakers[])() = {
+      OffShoulderRuffle, Turtleneck, SweetheartCamisole, FloralWrap,  Hoodie,    Blazer,   Dungarees, CollaredBlouse,
+      OneShoulderGown,   Halter,     MermaidBodice,      StageJacket, FrostGown, RoyalRobe};
   return kMakers[number - 1]();
 }
 

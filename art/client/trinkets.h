@@ -6,9 +6,22 @@
 
 namespace art {
 
+constexpr Color kPearl = Hex(0xFFF6EE);
+
 // These are in place on the head.
 Mesh HoopEarrings(float radius);
 Mesh DropEarrings(Color gem);
+
+Mesh StarEarrings();
+
+// These stand on hair that is up to 20 millimetres thick.
+Mesh ShellDiadem();
+Mesh StarHalo();
+Mesh CrystalTiara();
+Mesh Crown();
+
+/// In place behind the shoulders.
+Mesh FairyWings();
 
 /// The frame of glasses `number`, 1 to 3: round, cat's-eye and square.
 Mesh Glasses(int number);

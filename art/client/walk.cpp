@@ -7,8 +7,9 @@ namespace {
 constexpr float kStep = .46f;
 constexpr float kRise = .348f;  ///< Of the hips, from sitting to standing.
 constexpr float kBeforeChair = -.39f;
-constexpr float kLeavingLane = -.68f;  ///< Clear of the next client, who is on her way in.
-constexpr float kEntranceX = 1.5f;
+constexpr float kDoorZ = -.52f;
+constexpr float kPastTheDoorX = 2.8f;
+constexpr float kEntranceX = 1.4f;
 
 /// Upright on the spot, `walked` metres into a walk whose steps are `stride` (0 to 1) of their full size.
 Posture Walking(float walked, float stride) {
@@ -65,11 +66,12 @@ Posture WalkIn(float time) {
 }
 
 Posture WalkOut(float time, bool happy) {
-  constexpr float kSetOff = .55f;
-  const float x = Covered(time - kSetOff, .4f) * (happy ? 1.05f : .85f);
+  // Brisk enough to be past the place where the next client appears before she does.
+  constexpr float kSetOff = .45f, kSpeed = 1.35f;
+  const float x = std::min(Covered(time - kSetOff, .3f) * kSpeed, kPastTheDoorX);
   Posture posture = Walking(x, Smoothstep(kSetOff, kSetOff + .4f, time));
-  posture.travel += vec3(x, 0, mix(kBeforeChair, kLeavingLane, Smoothstep(kSetOff, 1.7f, time)));
-  posture.heading = -90 * Smoothstep(.45f, 1.15f, time);
+  posture.travel += vec3(x, 0, mix(kBeforeChair, kDoorZ, Smoothstep(kSetOff, 1.7f, time)));
+  posture.heading = -90 * Smoothstep(.3f, .95f, time);
   if (happy) {
     const float wave = std::sin(time * 13);
     Posture waving = posture;
@@ -89,7 +91,7 @@ Posture WalkOut(float time, bool happy) {
     posture.frown = posture.browsSad = 1;
     posture.shut = {.35f, .35f};
   }
-  return Sitting(posture, Smoothstep(.7f, 0, time));
+  return Sitting(posture, Smoothstep(.62f, 0, time));
 }
 
 }  // namespace art

@@ -63,6 +63,18 @@ void GlbFile::AddBounds(Json& accessor, const std::vector<vec3>& values) {
   accessor["max"] = {high.x, high.y, high.z};
 }
 
+int GlbFile::Store(Json accessor, std::span<const std::byte> bytes, Use use) {
+  std::string key = accessor.dump();
+  AppendBytes(key, use);
+  key.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const auto [known, isNew] = accessors_.try_emplace(std::move(key));
+  if (isNew) {
+    accessor["bufferView"] = AddView(bytes, use);
+    known->second = Add("accessors", std::move(accessor));
+  }
+  return known->second;
+}
+
 int GlbFile::AddView(std::span<const std::byte> bytes, Use use) {
   Json view{{"buffer", 0}, {"byteOffset", buffer_.size()}, {"byteLength", bytes.size()}};
   if (use != Use::Other) view["target"] = static_cast<int>(use);

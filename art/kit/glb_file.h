@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <span>
 #include <string>
+#include <unordered_map>
 
 #include "art/kit/maths.h"
 
@@ -18,11 +19,10 @@ class GlbFile {
   int Add(const char* list, Json item);
 
   /// Stores numbers, vectors or matrices and returns their accessor. Floats of up to three components get bounds.
+  /// Equal lists share one accessor.
   template <typename T>
   int AddAccessor(const std::vector<T>& values, Use use = Use::Other) {
-    Json accessor = Describe(values);
-    accessor["bufferView"] = AddView(std::as_bytes(std::span(values)), use);
-    return Add("accessors", std::move(accessor));
+    return Store(Describe(values), std::as_bytes(std::span(values)), use);
   }
 
   /// Stores a morph's offsets, sparsely if most are zero, and returns their accessor.
@@ -54,9 +54,11 @@ class GlbFile {
   }
 
   static void AddBounds(Json& accessor, const std::vector<vec3>& values);
+  int Store(Json accessor, std::span<const std::byte> bytes, Use use);
   int AddView(std::span<const std::byte> bytes, Use use);
 
   std::string buffer_;
+  std::unordered_map<std::string, int> accessors_;  ///< By description and content.
 };
 
 }  // namespace art
