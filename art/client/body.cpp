@@ -8,6 +8,7 @@
 namespace art {
 namespace {
 
+constexpr float kBelowShoulder = .075f;
 constexpr float kWristAlongArm = .385f;
 constexpr float kFingerRadii[] = {.0066f, .0057f, .0046f};
 constexpr float kThumbRadii[] = {.0105f, .007f, .0053f};
@@ -74,6 +75,21 @@ void AddTrunk(std::vector<std::pair<float, int>>& shares, vec3 point, float shar
   take(BoneOf(Trunk::Chest), Smoothstep(-.38f, -.29f, point.y));
   take(BoneOf(Trunk::Spine), Smoothstep(-.48f, -.39f, point.y));
   take(BoneOf(Trunk::Hips), 1);
+}
+
+/// Rings round the arm give it a cleaner outline than a lattice that lies askew to it.
+Mesh LeftArm() {
+  const HandAxes axes = HandAxesOf(Side::Left);
+  Mesh arm = Grid(14, 22, [&](float u, float v) {
+    const vec2 round = OnCircle(kTau * u);
+    const vec3 out = axes.thumb * round.x + axes.palm * round.y;
+    const vec3 point =
+        Left(Limb::UpperArm).start + axes.fingers * mix(kBelowShoulder - .015f, kWristAlongArm, v) + out * .02f;
+    return point - out * ArmDistance(point);
+  });
+  if (glm::dot(arm.vertices.front().normal, axes.thumb) < 0) arm.Flip();
+  for (Vertex& vertex : arm.vertices) vertex.normal = Gradient(ArmDistance, vertex.position);
+  return arm;
 }
 
 Color ShadeSkin(const Vertex& vertex) {
@@ -143,13 +159,14 @@ Mesh& FollowBody(Mesh& mesh) {
 }
 
 Mesh BodyMesh() {
-  Mesh body = MeshSolid(UpperBodyDistance, {-.452f, -.52f, -.09f}, {.452f, -.05f, .11f}, .011f);
-  Trim(body, [](vec3 p) { return ArmDistance(p) < TrunkDistance(p) ? AlongArm(p) - kWristAlongArm : -.285f - p.y; });
+  Mesh body = MeshSolid(UpperBodyDistance, {-.22f, -.34f, -.09f}, {.22f, -.05f, .11f}, .01f);
+  Trim(body, [](vec3 p) { return ArmDistance(p) < TrunkDistance(p) ? AlongArm(p) - kBelowShoulder : -.285f - p.y; });
   body.Paint(ShadeSkin);
 
   Mesh limbs = MeshSolid(HandDistance, {.32f, -.63f, -.06f}, {.51f, -.43f, .08f}, .0025f);
-  Trim(limbs, [](vec3 p) { return kWristAlongArm - .012f - AlongArm(p); });
+  Trim(limbs, [](vec3 p) { return kWristAlongArm - .006f - AlongArm(p); });
   Simplify(limbs, 800);
+  limbs.Append(LeftArm());
   limbs.Append(MeshSolid([](vec3 p) { return Merge(LegDistance(p), LimbPart(p, Limb::Foot), .01f); },
                          {-.012f, -1.37f, -.1f}, {.15f, -.74f, .1f}, .024f));
   body.Append(limbs.Paint(kBareSkin).AddMirrorX());

@@ -48,6 +48,8 @@ void ShareBetweenLegs(Vertex& vertex) {
   const float thigh = pull(Limb::Thigh), shin = pull(Limb::Shin) + pull(Limb::Foot);
   if (thigh + shin < .9f) return;
   const float left = Saturate(.5f + vertex.position.x / .09f);
+  // Stretched by a stride, that part faces sideways; a normal that leans up is lit fairly either way.
+  vertex.normal = glm::normalize(vertex.normal + kUp * 2.f * left * (1 - left));
   vertex.joints = {BoneOf(Side::Left, Limb::Thigh), BoneOf(Side::Right, Limb::Thigh), BoneOf(Side::Left, Limb::Shin),
                    BoneOf(Side::Right, Limb::Shin)};
   vertex.weights = {thigh * left, thigh * (1 - left), shin * left, shin * (1 - left)};

@@ -188,7 +188,7 @@ Hairdo BoxBraids() {
                                       {.steps = i < 5 ? 36 : 18, .sides = 5, .capped = false}),
                                 hair.color, random.Range(1, 1.35f)));
       if (i % 3 != 1 || across > .5f) continue;
-      const float cuff = random.Range(.42f, .85f);
+      const float cuff = random.Range(.55f, .88f);
       hair.trinkets.Append(Capsule(path(cuff), path(cuff + .006f), .0078f).Paint(kGold));
     }
   }
