@@ -168,4 +168,22 @@ TEST(Canvas, DrawsFillsMasksAndGroups) {
   }
 }
 
+TEST(Canvas, SlicesSpritesAndKeepsTexturesUprightAndInShape) {
+  Stage stage({.display = Display::OffScreen});
+  LoadCanvas(stage, "[{name: Picture, rect: {size: [800, 400]}, components: {Image: {}}}]");
+  constexpr Color kRed{1, 0, 0};
+  Bitmap redOnTop(100, 100, kWhite);
+  std::fill_n(redOnTop.Data(), 100 * 20, ToPixel(kRed));
+  const auto seen = [&](int x, int y) { return ToColor(stage.Screenshot().At(270 + x / 2, 480 - y / 2)); };
+
+  auto& image = stage.Get<Image>("Picture");
+  image.texture = std::make_shared<Texture>(redOnTop);
+  EXPECT_EQ(seen(0, 150), kRed);
+  EXPECT_EQ(seen(300, 0), kBlack);
+  image.sprite = std::make_shared<Sprite>(image.texture);
+  image.sprite->border = Vec4(30);
+  EXPECT_EQ(seen(300, 190), kRed);
+  EXPECT_EQ(seen(300, 150), kWhite);
+}
+
 }  // namespace
