@@ -15,9 +15,13 @@ Pixel Toward(Pixel from, Pixel to, float strength) {
   // Colours count by their alphas, or the first paint on a clear texel would be mixed with a colour that nobody sees.
   const float arriving = to.a * strength;
   const float cover = from.a * (1 - strength) + arriving;
-  const Vec4 shares(Vec3(cover > 0 ? arriving / cover : strength), strength);
-  const Vec4 way = (Vec4(to) - Vec4(from)) * shares;
-  return Vec4(from) + glm::sign(way) * glm::max(glm::abs(glm::round(way)), 1.0f);
+  const auto step = [](int start, int goal, float share) {
+    const int length = std::max(1, static_cast<int>(std::abs(goal - start) * share + 0.5f));
+    return start + std::clamp(goal - start, -length, length);
+  };
+  const float colorShare = cover > 0 ? arriving / cover : strength;
+  return Pixel(step(from.r, to.r, colorShare), step(from.g, to.g, colorShare), step(from.b, to.b, colorShare),
+               step(from.a, to.a, strength));
 }
 
 /// What painting one triangle came to.

@@ -76,17 +76,18 @@ void Camera::DrawAll(const FrameBuffer& screen) {
   std::ranges::stable_sort(cameras, {}, &Camera::depth);
   for (const Camera* camera : cameras) camera->Render();
   screen.Bind();
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  for (const Camera* camera : cameras) {
-    if (!camera->targetTexture) camera->Draw();
+  std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });
+  if (cameras.empty() || cameras.front()->clear != Clear::Color) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
+  for (const Camera* camera : cameras) camera->Draw();
 }
 
 void Camera::Draw() const {
   glClearColor(background.r, background.g, background.b, background.a);
   if (clear != Clear::Nothing) {
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (clear == Clear::Color ? GL_COLOR_BUFFER_BIT : 0));
+    glClear(GL_DEPTH_BUFFER_BIT | (clear == Clear::Color ? GL_COLOR_BUFFER_BIT : 0));
   }
   DrawList list(GetView());
   for (Drawable* drawable : RunningList<Drawable>::All()) {

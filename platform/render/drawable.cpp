@@ -13,6 +13,8 @@ namespace {
 /// The attributes that follow the mesh's own: three rows of the matrix, then the tint.
 using Instance = std::array<Vec4, 4>;
 constexpr int kFirstInstanceAttribute = 4;
+/// Without a GPU this thread prepares the triangles and others fill them, but only once they are handed over.
+constexpr int kTrianglesPerFlush = 6000;
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
@@ -90,11 +92,19 @@ std::vector<const DrawList::Entry*> DrawList::InDrawingOrder() const {
 int DrawList::Draw() {
   const std::vector<const Entry*> order = InDrawingOrder();
   int calls = 0;
+  int unflushed = 0;
   for (auto first = order.begin(); first != order.end(); ++calls) {
     const auto end = std::find_if(first + 1, order.end(), [&](const Entry* entry) {
       return entry->custom || entry->Batch() != (*first)->Batch();
     });
     RunGuarded(nullptr, [&] { DrawBatch({first, end}); });
+    if (const DrawItem& item = (*first)->item; item.mesh) {
+      unflushed += item.mesh->Data().subMeshes[item.subMesh].count / 3 * (end - first);
+    }
+    if (unflushed > kTrianglesPerFlush && !Graphics::IsAccelerated()) {
+      glFlush();
+      unflushed = 0;
+    }
     first = end;
   }
   SetState(Blend::Opaque, true, false);

@@ -5,7 +5,7 @@
 #include "platform/render/bitmap.h"
 #include "platform/render/graphics.h"
 
-/// Colour, depth and stencil to draw into.
+/// Colour and depth to draw into.
 class FrameBuffer {
  public:
   FrameBuffer(glm::ivec2 size, bool multisampled);

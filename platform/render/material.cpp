@@ -122,7 +122,7 @@ std::string Material::Defines(bool textured) const {
     defines += " NORMAL_MAP";
   } else if (GetFloat("_Metallic") > 0) {
     defines += " METAL";
-  } else if (GetFloat("_Glossiness") < kMatteGlossiness && !twoSided) {
+  } else if (GetFloat("_Glossiness") < kMatteGlossiness) {
     defines += " MATTE";
   }
   for (const std::string& keyword : keywords_) defines += " " + keyword;
