@@ -28,12 +28,14 @@ void Model::Instantiate(SceneObject& parent) const {
   }
   for (size_t i = 0; i < nodes.size(); ++i) {
     const Node& node = nodes[i];
-    if (node.mesh && node.mesh->rig) {
+    // Holding the mesh holds the model, so that a second copy never has to read the file again.
+    const std::shared_ptr<Mesh> mesh(shared_from_this(), node.mesh.get());
+    if (mesh && mesh->rig) {
       auto& renderer = objects[i]->AddComponent<SkinnedMeshRenderer>();
-      renderer.mesh = node.mesh;
+      renderer.mesh = mesh;
       for (const int bone : node.bones) renderer.bones.emplace_back(objects[bone]);
-    } else if (node.mesh) {
-      objects[i]->AddComponent<MeshRenderer>().mesh = node.mesh;
+    } else if (mesh) {
+      objects[i]->AddComponent<MeshRenderer>().mesh = mesh;
     }
   }
 }

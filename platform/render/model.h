@@ -6,7 +6,7 @@ class Mesh;
 class SceneObject;
 
 /// The glTF file <path>.glb, turned into left-handed space. Its pictures are PNG files among the assets.
-class Model : public Asset {
+class Model : public Asset, public std::enable_shared_from_this<Model> {
  public:
   struct Node {
     std::string name;
