@@ -126,7 +126,7 @@ void Outline::Paint(CanvasPainter& painter) const {
   const float outer = std::max(gap + width, inner + pixel);
   const std::array<Contour, 4> contours = {
       {{inner - pixel / 2, 0}, {inner + pixel / 2, 1}, {outer - pixel / 2, 1}, {outer + pixel / 2, 0}}};
-  PaintIn(painter, RoundedRect(area, image ? image->radius : 0, contours, false, painter.PixelsPerUnit()), color);
+  PaintIn(painter, RoundedRect(area, image ? image->radius : 0, contours, false), color);
 }
 
 void Shadow::Describe(Fields& fields) {
@@ -145,5 +145,5 @@ void Shadow::PaintBehind(CanvasPainter& painter) const {
   std::vector<Contour> contours = FadingEdge(blur, painter.PixelsPerUnit());
   const bool hollow = std::min(area.Size().x, area.Size().y) >= kHollowShadowSize;
   if (hollow) contours.insert(contours.begin(), {contours.front().offset - glm::length(offset) - spread, 1});
-  PaintIn(painter, RoundedRect(area, image.radius + spread, contours, !hollow, painter.PixelsPerUnit()), ink);
+  PaintIn(painter, RoundedRect(area, image.radius + spread, contours, !hollow), ink);
 }

@@ -5,7 +5,9 @@
 namespace {
 
 constexpr int kMostCornerSteps = 20;
-constexpr int kSoftBands = 4;
+/// Keeps each chord within about a quarter of the fading band of its arc.
+constexpr float kStepsPerRootRadius = 1.1f;
+constexpr int kSoftBands = 3;
 
 void AddQuad(CanvasTriangles& triangles, const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c,
              const CanvasVertex& d) {
@@ -30,12 +32,12 @@ std::vector<CanvasVertex> Trace(const Rect& rect, float radius, Contour contour,
 
 }  // namespace
 
-CanvasTriangles RoundedRect(const Rect& rect, float radius, std::span<const Contour> contours, bool solid,
-                            float pixelsPerUnit) {
+CanvasTriangles RoundedRect(const Rect& rect, float radius, std::span<const Contour> contours, bool solid) {
   radius = std::min({radius, rect.Size().x / 2, rect.Size().y / 2});
-  // The square root keeps each chord within about a quarter of a pixel of the arc.
-  const float pixels = std::max(0.0f, radius + contours.back().offset) * pixelsPerUnit;
-  const int steps = std::min(1 + static_cast<int>(std::sqrt(pixels) * 1.1f), kMostCornerSteps);
+  // Without a GPU triangles are what costs, and the softer an edge is, the coarser its corners can be.
+  const float fade = contours.back().offset - contours[contours.size() - 2].offset;
+  const float relativeRadius = std::max(0.0f, radius + contours.back().offset) / fade;
+  const int steps = std::min(1 + static_cast<int>(std::sqrt(relativeRadius) * kStepsPerRootRadius), kMostCornerSteps);
 
   CanvasTriangles triangles;
   std::vector<CanvasVertex> inner = Trace(rect, radius, contours.front(), steps);
@@ -69,7 +71,7 @@ std::vector<Contour> FadingEdge(float softness, float pixelsPerUnit) {
 }
 
 CanvasTriangles SoftRect(const Rect& rect, float radius, float softness, float pixelsPerUnit) {
-  return RoundedRect(rect, radius, FadingEdge(softness, pixelsPerUnit), true, pixelsPerUnit);
+  return RoundedRect(rect, radius, FadingEdge(softness, pixelsPerUnit), true);
 }
 
 CanvasTriangles SlicedRect(const Rect& rect, Vec4 border, Vec4 uvBorder) {

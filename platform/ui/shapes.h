@@ -13,8 +13,7 @@ struct Contour {
 
 /// The bands between successive contours, from the innermost, and with `solid` all within that one too. The corners are
 /// white with the contours' alphas. Edges are smoothed by letting the alpha fall over a pixel.
-CanvasTriangles RoundedRect(const Rect& rect, float radius, std::span<const Contour> contours, bool solid,
-                            float pixelsPerUnit);
+CanvasTriangles RoundedRect(const Rect& rect, float radius, std::span<const Contour> contours, bool solid);
 /// A solid one whose edge fades over `softness` units, or over a pixel if that is more.
 CanvasTriangles SoftRect(const Rect& rect, float radius, float softness, float pixelsPerUnit);
 /// The contours of an edge that fades evenly to both sides.
