@@ -28,8 +28,8 @@ void ChooseBarButtonBase::Init(int number) {
   outline = Owner().GetComponentInChildren<Outline>();
   if (!animator) animator = Owner().GetComponent<Animator>();
   if (!lock) lock = Owner().Find("Lock");
-  if (!lockByAdsObject) lockByAdsObject = Owner().Find("VideoBadge");
-  if (const SceneObject* found = Owner().Find("Picture"); found && itemImage.empty()) {
+  if (!lockByAdsObject) lockByAdsObject = Owner().Find("Badge");
+  if (const SceneObject* found = Owner().Find("Icon"); found && itemImage.empty()) {
     itemImage.push_back(found->RequireComponent<Image>());
   }
   if (picture) itemImage.at(0)->sprite = picture;

@@ -8,7 +8,7 @@ class Image;
 class Outline;
 
 /// An option's card, apart from the type of the option: its locks, its ads and its highlight.
-/// The parts that the data leaves unset are the descendants named "Lock", "VideoBadge" and "Picture".
+/// The parts that the data leaves unset are the descendants named "Lock", "Badge" and "Icon".
 class ChooseBarButtonBase : public KZ_UIComponents_UIButton, public IShowAdsButton {
  public:
   void Describe(Fields& fields) override;
