@@ -88,7 +88,8 @@ Node GlueRing() {
 Node Tuft() {
   Mesh mesh = Sphere(2);
   for (const float fan : {-1.0f, -0.33f, 0.33f, 1.0f}) {
-    mesh.Append(Sweep(Spline<vec3>{{0, 0, 0}, {fan * 3.5f, 14, 0}, {fan * 12, 28 - fan * fan * 3, 0}}, Spline{1.2f, 1.2f, 0.25f}));
+    mesh.Append(Sweep(Spline<vec3>{{0, 0, 0}, {fan * 3.5f, 14, 0}, {fan * 12, 28 - fan * fan * 3, 0}},
+                      Spline{1.2f, 1.2f, 0.25f}));
   }
   return Node().Add(mesh, {"Lashes", kLashColor, 0.7f});
 }
@@ -135,17 +136,20 @@ std::vector<Node> StillLifes() {
   const auto of = [](std::string step, std::list<Node> things) { return Node{.name = step, .children = things}; };
   const Node foam = Bubbles(Hex(0xBFE9FA), {{0, 0, 8}, {-10, -9, 5.5f}, {3, -15, 4}, {-11, 8, 3.5f}});
   return {
-      of("removing", {Tool("remover_tweezers_0", {0, 0}, 38), Placed(Lashes(Hex(0x8C6A66), 15, 1.5f), {12, 12}, {0, 0, 8})}),
+      of("removing",
+         {Tool("remover_tweezers_0", {0, 0}, 38), Placed(Lashes(Hex(0x8C6A66), 15, 1.5f), {12, 12}, {0, 0, 8})}),
       of("brushing", {Tool("lash_brush_0", {0, 0}, 48, 1.7f), Placed(Lashes(kLashColor), {44, 8}, {}, 0.85f)}),
       of("cleaning", {Tool("spray", {0, 0}, 0, 1.25f), Tool("cleaning_brush", {52, 8}, -12), Placed(foam, {-12, -8})}),
       of("adding", {Tool("adder_tweezers", {4, -4}, 52), Placed(Lashes(kLashColor, 22), {26, 22}, {0, 0, 190}, 1.1f)}),
       of("painting", {Tool("mascara", {0, 0}, 42, 1.7f), Placed(Lashes(kRose), {44, 6}, {}, 0.85f)}),
-      of("one_by_one", {Placed(GlueRing(), {0, 0}, {-24, 0, 8}), Placed(Tuft(), {-8, 26}, {0, 0, 20}), Placed(Tuft(), {26, 12}, {0, 0, -36})}),
+      of("one_by_one", {Placed(GlueRing(), {0, 0}, {-24, 0, 8}), Placed(Tuft(), {-8, 26}, {0, 0, 20}),
+                        Placed(Tuft(), {26, 12}, {0, 0, -36})}),
       of("lash_lifting", {Tool("glue_tube", {-10, -4}, 10, 1.4f), Tool("lifting_brush", {36, 4}, -12, 1.6f)}),
       of("painting_v2", {Tool("mascara_curved", {0, 0}, -42, 1.7f), Placed(Twinkle(), {-34, -4}, {}, 1.3f),
                          Placed(Twinkle(kPink), {-4, -44})}),
       of("curling", {Tool("curler", {0, 0}, 20, 1.1f)}),
-      of("eye_change", {Placed(Lens(Hex(0x2FB5C9)), {-17, 15}), Placed(Lens(Hex(0xA66BE0)), {17, -15}), Placed(Twinkle(), {26, 24})}),
+      of("eye_change",
+         {Placed(Lens(Hex(0x2FB5C9)), {-17, 15}), Placed(Lens(Hex(0xA66BE0)), {17, -15}), Placed(Twinkle(), {26, 24})}),
       of("eyeshadow", {Placed(Palette(), {0, 0}, {-14, -16, 8}), Tool("eyeshadow_brush", {42, 32}, -24)}),
       of("lips", {Tool("lipstick", {0, 0}, 14, 1.45f), Placed(Lips(), {40, -14}, {0, 0, 14})}),
       of("pose", {Placed(PhotoCamera(), {0, 0}, {-10, -16, 6}), Placed(Twinkle(), {36, 38})}),
