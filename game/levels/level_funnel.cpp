@@ -2,6 +2,7 @@
 
 #include "framework/services/ab_test.h"
 #include "game/levels/days.h"
+#include "game/levels/unlocks.h"
 #include "game/levels/vip_levels.h"
 #include "platform/scene/scene_file.h"
 
@@ -13,6 +14,8 @@ void LevelFunnelData::Describe(Fields& fields) {
   fields.Add("vipData", vipData);
   fields.Require("vipLevelPlayTimeDataHolder", vipLevelPlayTimeDataHolder);
   fields.Require("daysData", daysData);
+  fields.Require("unlockItemsDataHolder", unlockItemsDataHolder);
+  fields.Require("unlocksWithoutLoadingData", unlocksWithoutLoadingData);
 }
 
 void LevelFunnelManager::InstantiateIfNull() {

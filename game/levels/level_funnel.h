@@ -3,6 +3,8 @@
 #include "framework/core/scene_catalogue.h"
 
 class DaysData;
+class UnlockItemsDataHolder;
+class UnlocksWithoutLoadingData;
 class VipLevelDataHolder;
 
 /// One whole order of levels, with every table that goes by it. An A/B test picks one funnel for each player.
@@ -18,6 +20,8 @@ class LevelFunnelData : public DataAsset {
   std::shared_ptr<const KZ_SceneManagement_CoreScenesData> vipData;
   std::shared_ptr<const VipLevelDataHolder> vipLevelPlayTimeDataHolder;
   std::shared_ptr<const DaysData> daysData;
+  std::shared_ptr<const UnlockItemsDataHolder> unlockItemsDataHolder;
+  std::shared_ptr<const UnlocksWithoutLoadingData> unlocksWithoutLoadingData;
 };
 
 /// Keeps the funnels, and which of them this player gets. In a scene it must come after the A/B control.

@@ -4,10 +4,12 @@
 #include "game/levels/level_counters.h"
 #include "game/levels/level_funnel.h"
 #include "game/levels/timing.h"
+#include "game/levels/unlocks.h"
 #include "game/levels/vip_levels.h"
 #include "platform/data/types.h"
 
 void RegisterLevelTypes() {
+  Types::Register<UnlockItemsDataHolder, UnlocksWithoutLoadingData>();
   Types::Register<LevelFunnelData, LevelFunnelManager, LevelProgressionHelper, DaysData, DaysDataController>();
   Types::Register<VipLevelDataHolder, VipLevelDataProvider>();
   Types::Register<TweenUpdater, PhysicsTimeSetter, TimeController>();

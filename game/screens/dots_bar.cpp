@@ -29,6 +29,11 @@ void UiDotsBarControl::InitTheDotsBar(int count) {
   }
 }
 
+void UiDotsBarControl::RemoveDots() {
+  for (const auto& dot : std::exchange(uiDotsBarElements, {})) dot->Owner().DestroyImmediately();
+  index = 0;
+}
+
 void UiDotsBarControl::SetStep(UiDotBarStep step) {
   if (!CheckDot(index)) return;
   uiDotsBarElements.at(index)->SetDot(step);

@@ -20,6 +20,7 @@ class UiDotsBarControl : public KZ_UISystem_UIElement {
 
   /// Adds `count` dots to those that are there.
   virtual void InitTheDotsBar(int count);
+  void RemoveDots();
   /// Sets the current dot. Finishing it makes the next one current.
   virtual void SetStep(UiDotBarStep step);
   /// Fills the first `count` dots.

@@ -12,7 +12,6 @@ struct RoundBarData {
   /// Also keeps the answer in `CurrentValue`.
   float GetTheCurrent(float value);
 
-  static inline float MaxValue = 0;
   float MaxValueOfTime = 1;
   float CurrentValue = 0;
   float width = 0;

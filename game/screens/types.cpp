@@ -3,9 +3,13 @@
 #include "game/screens/choose_bar.h"
 #include "game/screens/days_bar.h"
 #include "game/screens/end_level_screen.h"
+#include "game/screens/reward_screens.h"
 #include "game/screens/round_bar.h"
 #include "game/screens/steps_bar.h"
 #include "game/screens/tool_progress_bar.h"
+#include "game/screens/tool_shelf.h"
+#include "game/screens/unlock_progress.h"
+#include "game/screens/unlock_screen.h"
 #include "platform/data/types.h"
 
 void RegisterScreenTypes() {
@@ -15,5 +19,8 @@ void RegisterScreenTypes() {
   Types::Register<EyelashUIChooseBarControl, EyelashChooseBarButton, UpgradeChooseBar, BarAnimation, RvButtonAdsReady,
                   LockByAdsRvButton>();
   Types::RegisterAs<UpgradeChooseBarButton<UpgradeTypeEnum>>("UpgradeChooseBarButton");
-  Types::Register<EndLevelScreenController, EndLevelRenderCamera>();
+  Types::Register<EndLevelScreenController, EndLevelRenderCamera, RateUsButton, UIEndLevelPerType, UIEndDayScreen,
+ StarsUI, Bar, BarWithStarInTheEnd, UiEndLevelAnimationControl>();
+  Types::Register<UnlockScreenUiControl, UnlockScreenUiObject, UnlockItemsScreen, UnlockScreenControllerWithoutLoading, UnlockScreenShelfAnimator, UnlockSprite>();
+  Types::Register<ToolShelf, ToolShelfStowage, ToolShelfButton, ToolShelfSpritesDataHolder>();
 }
