@@ -12,7 +12,7 @@ constexpr float kBorder = 14;
 
 /// Faces -z.
 Mesh Coin() {
-  Mesh coin = Cylinder(11, 3, 0.8f, 32).Turn({-90, 0, 0}).Paint(Hex(0xFFC23A));
+  Mesh coin = Cylinder(11, 3, 0.8f, 32).Turn({-90, 0, 0}).Paint(Hex(0xFFB92E));
   coin.Append(Piping(Circle(10), 1.3f).Move(kForward * -3.0f).Paint(Hex(0xFFE07A)));
   return coin.Append(Extrude(Heart(11), 1.6f, 0.6f).Move(kForward * -3.2f).Paint(Hex(0xFFF0A8)));
 }
@@ -25,7 +25,8 @@ Mesh Coins() {
     coins.Append(Coin().Turn(turn + vec3(20, 0, 0)).Move(place));
   };
   for (int row = 0; row < 3; ++row) {
-    for (int i = 0; i < 4 - row; ++i) drop({(i - 1.5f + row / 2.0f) * 14.5f, 76 + row * 10.0f, row * 9 - 15 + i % 2 * 4}, 16);
+    for (int i = 0; i < 4 - row; ++i)
+      drop({(i - 1.5f + row / 2.0f) * 14.5f, 76 + row * 10.0f, row * 9 - 15 + i % 2 * 4}, 16);
   }
   for (const vec3 spilt : {vec3(-44, 13, -36), vec3(-29, 9, -46), vec3(-42, 108, 0), vec3(40, 116, 0)}) drop(spilt, 30);
   for (int i = 0; i < 6; ++i) coins.Append(Coin().Turn({90, 0, 0}).Move({44 + Hash(i) * 3, 4 + i * 4.2f, -36}));
@@ -46,7 +47,7 @@ Node TipJar() {
   jar.Add(Extrude(Heart(27, 64), 6, 2.5f, 4).Move({0, 32, -kRadius - 2}), gloss("Ribbon", kRose));
   Mesh bow = Ellipsoid({10, 6, 3}, 24).Move(kRight * 10.0f).Turn({0, 0, 12}).AddMirrorX().Append(Sphere(4.5f));
   jar.Add(bow.Move({0, 64, -38}).Append(Torus(30, 3.2f, 64, 12).Move(kUp * 65.5f)), gloss("Ribbon", kRose));
-  return jar.Add(Coins(), {.name = "Coin", .roughness = 0.4f, .emissive = {0.1f, 0.07f, 0}});
+  return jar.Add(Coins(), {.name = "Coin", .roughness = 0.4f});
 }
 
 }  // namespace

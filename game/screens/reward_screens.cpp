@@ -118,7 +118,9 @@ void RewardScreen<Base>::FlyCoins() {
       flight.Join(TweenPunchScale(*CoinsDestination, kPunchAmount, kPunch).SetDelay(delay));
     }
   }
-  const auto pause = [this] { Tween::Delay(this, kPauseAfterFlight, {this, &RewardScreen::OnClickReload}).SetUnscaled(); };
+  const auto pause = [this] {
+    Tween::Delay(this, kPauseAfterFlight, {this, &RewardScreen::OnClickReload}).SetUnscaled();
+  };
   flight.OnComplete({this, pause});
 }
 

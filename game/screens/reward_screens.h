@@ -64,7 +64,6 @@ class UIEndLevelPerType : public RewardScreen<KZ_UISystem_AnimatedUIElement> {
   void Get2XGold();
   void Collect();
   void BankCoins();
-
 };
 
 /// The bonus at the end of a day, which only a video pays.

@@ -20,7 +20,8 @@ void RegisterScreenTypes() {
                   LockByAdsRvButton>();
   Types::RegisterAs<UpgradeChooseBarButton<UpgradeTypeEnum>>("UpgradeChooseBarButton");
   Types::Register<EndLevelScreenController, EndLevelRenderCamera, RateUsButton, UIEndLevelPerType, UIEndDayScreen,
- StarsUI, Bar, BarWithStarInTheEnd, UiEndLevelAnimationControl>();
-  Types::Register<UnlockScreenUiControl, UnlockScreenUiObject, UnlockItemsScreen, UnlockScreenControllerWithoutLoading, UnlockScreenShelfAnimator, UnlockSprite>();
+                  StarsUI, Bar, BarWithStarInTheEnd, UiEndLevelAnimationControl>();
+  Types::Register<UnlockScreenUiControl, UnlockScreenUiObject, UnlockItemsScreen, UnlockScreenControllerWithoutLoading,
+                  UnlockScreenShelfAnimator, UnlockSprite>();
   Types::Register<ToolShelf, ToolShelfStowage, ToolShelfButton, ToolShelfSpritesDataHolder>();
 }
