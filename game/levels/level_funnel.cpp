@@ -4,6 +4,7 @@
 #include "game/levels/days.h"
 #include "game/levels/unlocks.h"
 #include "game/levels/vip_levels.h"
+#include "game/treatment/treatment_levels.h"
 #include "platform/scene/scene_file.h"
 
 void LevelFunnelData::Describe(Fields& fields) {
@@ -12,6 +13,8 @@ void LevelFunnelData::Describe(Fields& fields) {
   fields.Add("corvanneData", corvanneData);
   fields.Add("chooseBattleData", chooseBattleData);
   fields.Add("vipData", vipData);
+  fields.Add("levelDataHolder", levelDataHolder);
+  fields.Add("vipLevelDataHolder", vipLevelDataHolder);
   fields.Require("vipLevelPlayTimeDataHolder", vipLevelPlayTimeDataHolder);
   fields.Require("daysData", daysData);
   fields.Require("unlockItemsDataHolder", unlockItemsDataHolder);

@@ -1,6 +1,9 @@
 #include "game/levels/types.h"
 
+#include "game/levels/chair.h"
 #include "game/levels/days.h"
+#include "game/levels/game_states.h"
+#include "game/levels/level_client.h"
 #include "game/levels/level_counters.h"
 #include "game/levels/level_funnel.h"
 #include "game/levels/timing.h"
@@ -13,4 +16,5 @@ void RegisterLevelTypes() {
   Types::Register<LevelFunnelData, LevelFunnelManager, LevelProgressionHelper, DaysData, DaysDataController>();
   Types::Register<VipLevelDataHolder, VipLevelDataProvider>();
   Types::Register<TweenUpdater, PhysicsTimeSetter, TimeController>();
+  Types::Register<GameStateManager, CharacterInOutManager, LevelClient>();
 }

@@ -1,5 +1,6 @@
 #include "game/screens/types.h"
 
+#include "game/screens/buttons.h"
 #include "game/screens/choose_bar.h"
 #include "game/screens/days_bar.h"
 #include "game/screens/end_level_screen.h"
@@ -24,4 +25,8 @@ void RegisterScreenTypes() {
   Types::Register<UnlockScreenUiControl, UnlockScreenUiObject, UnlockItemsScreen, UnlockScreenControllerWithoutLoading,
                   UnlockScreenShelfAnimator, UnlockSprite>();
   Types::Register<ToolShelf, ToolShelfStowage, ToolShelfButton, ToolShelfSpritesDataHolder>();
+  Types::Register<EndLevelScreenController, EndLevelRenderCamera>();
+  Types::Register<OkayButton, OkayButtonWithChooseBar, OkayButtonWithOutChooseBar, EmptyChooseButton,
+                  SkipSecondEyeButton, LevelTapToStartButton, LevelTapToStartButtonCorvane, VelmoraSkipLevelButton,
+                  VipSkipLevelButton, ObjectHiderIfMainProgressionIsNotEnough>();
 }

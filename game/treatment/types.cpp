@@ -1,5 +1,6 @@
 #include "game/treatment/types.h"
 
+#include "game/treatment/treatment.h"
 #include "platform/data/types.h"
 
-void RegisterTreatmentTypes() {}
+void RegisterTreatmentTypes() { Types::Register<VelmoraGameStateManager, LevelDataHolder, LevelDataProvider>(); }

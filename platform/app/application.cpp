@@ -42,6 +42,7 @@ Application::Application(const ApplicationOptions& options) {
 }
 
 Application::~Application() {
+  isQuitting_ = true;
   RunGuarded(nullptr, [] { Quitting.Emit(); });
   Lifecycle::DestroyEverything();
   Tweens::KillAll();

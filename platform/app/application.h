@@ -48,10 +48,14 @@ class Application {
 
   /// The quit notice, given while all scenes are still whole.
   static inline Signal<> Quitting;
+  /// From that notice on.
+  static bool IsQuitting() { return isQuitting_; }
 
  private:
   void HandleEvents();
   void DrawInto(const FrameBuffer& frame);
+
+  static inline bool isQuitting_ = false;
 
   std::unique_ptr<Window> window_;
   std::unique_ptr<AudioDevice> audio_;

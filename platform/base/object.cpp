@@ -55,7 +55,7 @@ void Object::Retire() {
 }
 
 void ThrowEmptyRef(const std::type_info& type) {
-  throw std::logic_error("used a reference to a " + TypeName(type) + " that is not set or is gone");
+  throw std::logic_error("used a " + TypeName(type) + " that is not set or is gone");
 }
 
 void ReportFailure(const Object* culprit, const std::exception& error) {

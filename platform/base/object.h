@@ -45,24 +45,23 @@ class Object {
 [[noreturn]] void ThrowEmptyRef(const std::type_info& type);
 
 /// How an object is kept beyond the current call. It is false once the object is gone, and using it then throws.
-/// `T` may be incomplete where the reference is only declared, copied or tested.
+/// `T` needs to be complete only where a reference is made from an object.
 template <class T>
 class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* object) : handle_(object ? object->GetHandle() : Handle()) {}
-  Ref(T& object) : handle_(object.GetHandle()) {}
+  Ref(T* object) : object_(object), handle_(object ? object->GetHandle() : Handle()) {}
+  Ref(T& object) : Ref(&object) {}
   template <class Derived>
   requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(const Ref<Derived>& other)
-      : handle_(other.GetHandle()) {}
+      : object_(other.Get()), handle_(other.GetHandle()) {}
 
   /// Null when empty or gone.
-  T* Get() const { return static_cast<T*>(handle_.Find()); }
+  T* Get() const { return *this ? object_ : nullptr; }
   T& operator*() const {
-    T* object = Get();
-    if (!object) ThrowEmptyRef(typeid(T));
-    return *object;
+    if (!*this) ThrowEmptyRef(typeid(T*));
+    return *object_;
   }
   T* operator->() const { return &**this; }
   explicit operator bool() const { return handle_.Find() != nullptr; }
@@ -71,6 +70,7 @@ class Ref {
   friend bool operator==(const Ref& a, const Ref& b) { return a.handle_.Find() == b.handle_.Find(); }
 
  private:
+  T* object_ = nullptr;
   Handle handle_;
 };
 

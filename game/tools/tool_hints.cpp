@@ -1,0 +1,24 @@
+#include "game/tools/tool_hints.h"
+
+#include "framework/events/events.h"
+#include "game/screens/tool_progress_bar.h"
+
+void GuidesHelper::ShowHand(TypeOfGuide gesture) { KZ_Events_SetGuideEvent::Send(gesture, Vec2(0), 1, true); }
+
+void GuidesHelper::ShowSwipeOutside(EyeSide eyeSide) {
+  ShowHand(eyeSide == EyeSide::Left ? TypeOfGuide::HandLeftToRight : TypeOfGuide::HandRightToLeft);
+}
+
+void GuidesHelper::ShowInstruction(InstructionType instruction) {
+  constexpr float kSeconds = 3;
+  KZ_Events_SetInstructionEvent::Send(instruction, nullptr, kSeconds);
+}
+
+void ToolProgress::ShowEmpty() {
+  KZ_Events_ShowUIItemEvent::Send(kId);
+  ToolProgressBar::ResetAction.Emit();
+}
+
+void ToolProgress::Fill(float ratio) { KZ_Events_UI_ProgressBarFillEvent::Send(kId, ratio, 0); }
+
+void ToolProgress::Hide() { KZ_Events_HideUIItemEvent::Send(kId); }

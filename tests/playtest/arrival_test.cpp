@@ -1,0 +1,68 @@
+#include "framework/core/scene_loader.h"
+#include "game/character/character.h"
+#include "game/character/face.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "tests/support/beautician.h"
+
+namespace {
+
+Vec3 Head() { return Beautician::Client().HeadBone().Position(); }
+
+float LidHeight() { return Beautician::Client().leftEyeData.NaturalEyelashBones[10]->Position().y; }
+
+TEST(Playtest, Boot) {
+  Beautician player;
+  player.WaitUntil("the loading screen", [&] { return player.Sees("LoadingScreen"); });
+  player.Wait(0.6f);
+  player.Shot("loading");
+  player.WaitForClient();
+  player.Wait(1);
+  player.Shot("salon");
+
+  const auto& loader = KZ_SceneManagement_SceneLoader::Instance();
+  EXPECT_EQ(loader.CoreName(), "Core1");
+  for (const SceneType type : {SceneType::Core, SceneType::Environment, SceneType::UI, SceneType::Level}) {
+    EXPECT_TRUE(loader.GetScene(type)) << EnumName(type);
+  }
+  EXPECT_FALSE(player.Sees("LoadingScreen"));
+  EXPECT_EQ(LogCount("Background sound played!"), 1);
+}
+
+TEST(Playtest, ClientArrives) {
+  Beautician player({.level = 1});
+  player.WaitUntil("the salon", [] { return bool(VelmoraGameStateManager::Instance); });
+  player.Wait(0.1f);
+  EXPECT_GT(Head().x, 1);
+  player.Tap(Player::At(0.5f, 0.21f));  // Where the start button will be.
+  player.Wait(0.6f);
+  player.Shot("walking");
+  player.WaitForClient();
+  player.Wait(1.5f);
+  player.Shot("seated");
+  EXPECT_NEAR(Head().x, 0, 0.02);
+  EXPECT_FALSE(Beautician::CurrentStep());
+
+  // She turns this one away, who leaves before the next comes.
+  const Ref<SceneObject> leaving = Beautician::Client().HeadBone();
+  player.TapOn("SkipClient");
+  for (const char* moment : {"getting-up", "leaving", "next-coming"}) {
+    player.Wait(0.9f);
+    player.Shot(moment);
+    EXPECT_GT(glm::distance(leaving->Position(), Head()), 0.2f) << moment;
+  }
+  player.WaitForClient();
+  player.Wait(1.5f);
+  player.Shot("next-seated");
+  EXPECT_FALSE(leaving);
+
+  const float open = LidHeight();
+  player.TapToStart();
+  EXPECT_EQ(LogCount("Level Start 1"), 1);
+  player.Wait(0.5f);
+  player.Shot("face");
+  if (Beautician::CurrentStep()->GetStateEnum() != VelmoraStates::CurlingState) {
+    EXPECT_LT(LidHeight(), open - 0.01f);
+  }
+}
+
+}  // namespace

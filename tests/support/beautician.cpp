@@ -1,0 +1,144 @@
+#include "tests/support/beautician.h"
+
+#include "framework/core/progression.h"
+#include "framework/ui/ui_manager.h"
+#include "game/levels/level_counters.h"
+#include "game/levels/level_funnel.h"
+#include "game/levels/vip_levels.h"
+#include "game/tools/tool.h"
+#include "game/treatment/ending.h"
+#include "platform/base/clock.h"
+#include "platform/ui/pointer.h"
+#include "tests/support/techniques.h"
+
+namespace {
+
+constexpr float kPatience = 90;  // Seconds for one step.
+
+int FirstLevelWith(const LevelFunnelData& funnel, VelmoraStates step) {
+  const auto& levels = funnel.levelDataHolder->levelsData;
+  const auto found = std::ranges::find_if(levels, [&](const TreatmentLevel& level) {
+    return std::ranges::count(level.miniGamesStateList, step, &LevelStateData::stateType) > 0;
+  });
+  if (found == levels.end()) throw std::runtime_error("No level has the step " + EnumName(step));
+  return static_cast<int>(found - levels.begin());
+}
+
+/// The saves of a player who has done everything before that treatment level, VIPs and battles included.
+void SaveProgressUpTo(const LevelFunnelData& funnel, int level) {
+  using Progression = KZ_ProgressionSystem_ProgressionManager;
+  std::map<std::string, int> played;
+  for (int main = 0;; ++main) {
+    if (funnel.vipLevelPlayTimeDataHolder->HasVipLevel(main)) {
+      VipLevelDataProvider::Instance().AddPlayedVipLevel(main);
+      ++played[kVipCore];
+    }
+    const std::string core =
+        KZ_Utility_CollectionHelper::GetModularItem(funnel.mainScenesData->progressionDatas, main).core.Name();
+    if (core == kTreatmentCore && played[core] == level) {
+      Progression::Instance().SetMainProgression(main);
+      break;
+    }
+    ++played[core];
+  }
+  for (const auto& [core, count] : played) Progression::SaveProgressionForCore(core, count);
+}
+
+bool IsScreen(ScreenCode screen) {
+  return !KZ_UISystem_UIManager::IsNull() && KZ_UISystem_UIManager::Instance().CurrentScreen() == screen;
+}
+
+/// Where a finger is clear of the edges, the bars and the buttons.
+bool IsComfortable(Vec2 pixel) {
+  const Vec2 place = pixel / Screen::Size();
+  return place.x > 0.03f && place.x < 0.97f && place.y > 0.05f && place.y < 0.95f;
+}
+
+}  // namespace
+
+Beautician::Beautician(const SalonStart& start) : Player(start.player) {
+  if (!start.level && !start.firstLevelWith) return;
+  ABTestConfigUserHelper::UpdateConfigData();
+  const LevelFunnelData& funnel = LevelFunnelManager::GetCurrentLevelFunnel();
+  SaveProgressUpTo(funnel, start.level ? *start.level : FirstLevelWith(funnel, *start.firstLevelWith));
+}
+
+VelmoraBaseState* Beautician::CurrentStep() {
+  const auto machine = VelmoraGameStateManager::Instance;
+  auto* step = machine ? dynamic_cast<VelmoraBaseState*>(machine->CurrentStep()) : nullptr;
+  return step && step->HasStarted() && !dynamic_cast<VelmoraEndState*>(step) ? step : nullptr;
+}
+
+void Beautician::WaitForClient() {
+  WaitUntil("the start screen", [] { return IsScreen(ScreenCode::Start); });
+}
+
+void Beautician::TapToStart() {
+  WaitForClient();
+  TapOn("TapToStart");
+  WaitForStep();
+}
+
+bool Beautician::WaitForStep() {
+  WaitUntil("a step", [] { return CurrentStep() || IsScreen(ScreenCode::LevelEndWin); });
+  step_ = CurrentStep();
+  return !StepEnded();
+}
+
+void Beautician::PlayUntil(VelmoraStates step, EyeSide eye) {
+  if (!VelmoraGameStateManager::Instance || VelmoraGameStateManager::Instance->CurrentMiniGameLevel() == 0)
+    TapToStart();
+  while (WaitForStep()) {
+    if (step_->CurrentStateData == VelmoraStateData{step, eye}) return;
+    PlayStep();
+  }
+  throw std::runtime_error("The level ended without " + EnumName(step));
+}
+
+float Beautician::PlayStep() {
+  if (!WaitForStep()) return 0;
+  const VelmoraStates step = step_->GetStateEnum();
+  const double began = Clock::Now();
+  while (!StepEnded()) {
+    const int64_t frame = Clock::Frame();
+    TechniqueFor(step)(*this);
+    if (Clock::Frame() == frame) Wait(FrameSeconds());
+    if (Clock::Now() - began > kPatience)
+      WaitUntil(
+          EnumName(step) + " to end", [this] { return StepEnded(); }, 0);
+  }
+  Release();
+  return static_cast<float>(Clock::Now() - began);
+}
+
+void Beautician::PlayTreatment() {
+  while (WaitForStep()) PlayStep();
+}
+
+bool Beautician::IsReady(ToolBase& tool) {
+  if (tool.IsActivated && tool.canTap) return true;
+  Wait(FrameSeconds());
+  return false;
+}
+
+void Beautician::Grab(const ToolBase& tool) {
+  if (IsPressing()) return;
+  // Below the tip, as one does in order to see it.
+  const Vec2 beside = OnScreen(tool.Owner().Position()) - At(0, 0.08f);
+  Press(IsComfortable(beside) && !UiPointer::HitTest(beside) ? beside : At(0.5f, 0.45f));
+}
+
+bool Beautician::Steer(const SceneObject& part, Vec3 target, float seconds, float speed, const Condition& stop) {
+  const float nearEnough = Screen::Size().x / 80;
+  for (const double end = Clock::Now() + seconds; Clock::Now() < end && !StepEnded() && !(stop && stop());) {
+    const Vec2 miss = OnScreen(target) - OnScreen(part.Position());
+    if (glm::length(miss) < nearEnough) return true;
+    if (!IsPressing() || !IsComfortable(Finger())) Press(At(0.5f, 0.45f));
+    MoveToward(Finger() + miss, speed);
+  }
+  return false;
+}
+
+void Beautician::Hold(float seconds) {
+  for (const double end = Clock::Now() + seconds; Clock::Now() < end && !StepEnded();) Wait(FrameSeconds());
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/treatment/base_state.h"
+#include "tests/support/player.h"
+
+/// Where in the campaign a playtest begins; it is reached through prepared save files.
+struct SalonStart {
+  /// The first treatment level that has this step.
+  std::optional<VelmoraStates> firstLevelWith;
+  /// Or the treatment level with this index.
+  std::optional<int> level;
+  PlayerStart player;
+};
+
+/// A player who knows the salon: she can do every step, as a newcomer who follows the hand would.
+class Beautician : public Player {
+ public:
+  explicit Beautician(const SalonStart& start = {});
+
+  /// Waits for the start screen of a treatment.
+  void WaitForClient();
+  /// Takes the client, and waits for her first step.
+  void TapToStart();
+  /// Plays what comes before, and returns when `step` has started on that eye.
+  void PlayUntil(VelmoraStates step, EyeSide eye = EyeSide::Left);
+  /// Finishes the current step, from whatever state it is in. Gives the seconds that it took.
+  float PlayStep();
+  /// Plays the remaining steps, up to the screen of the won level.
+  void PlayTreatment();
+
+  /// Null between steps, during their ads, and before and after the treatment.
+  static VelmoraBaseState* CurrentStep();
+  /// Whether the step that was last waited for, or played, is over.
+  bool StepEnded() const { return !step_ || step_.Get() != CurrentStep(); }
+  static EyeSide Eye() { return VelmoraTargetEyeHelper::TargetEyeSide; }
+  static Eyelash& Lash(EyeSide eye) { return Treatment().GetEyelash(eye); }
+  static VelmoraCharacter& Client() { return *Treatment().velmoraCharacter; }
+
+  /// Whether the tool can be used now. Waits a frame when it cannot.
+  bool IsReady(ToolBase& tool);
+  /// Presses beside the tool, unless the finger is down.
+  void Grab(const ToolBase& tool);
+  /// Moves the pressed finger so that `part` of a tool comes to be seen at `target`, for `seconds` at most. It stops
+  /// when the step ends or `stop` holds, and takes a new grip at the edge of the screen. Gives whether it arrived.
+  bool Steer(const SceneObject& part, Vec3 target, float seconds = 2, float speed = kStrokeSpeed,
+             const Condition& stop = nullptr);
+  /// Keeps the finger down where it is, for `seconds` or until the step ends.
+  void Hold(float seconds);
+
+ private:
+  /// False when the treatment has ended instead.
+  bool WaitForStep();
+
+  Ref<VelmoraBaseState> step_;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/treatment/steps.h"
+
+class Beautician;
+
+/// A little work on a step: a stroke, a pick, a press, or just a frame of waiting. It is done again and again until
+/// the step ends, so it decides what to do by what it sees, and keeps nothing from one time to the next.
+using Technique = void (*)(Beautician& player);
+
+Technique TechniqueFor(VelmoraStates step);
+
+void Curl(Beautician& player);
