@@ -27,7 +27,9 @@ Node Fitted(std::string name, Side side, Mesh mesh, vec3 pivot, const Material& 
 Mesh Crumb(Random& random, float radius) {
   const vec3 seed = random.InCube() * 9.f;
   const Color color = mix(Hex(0x8A6234), Hex(0xE0C070), random.Range());
-  return Sphere(radius, 7).Deform([&](vec3 p) { return p * (1 + .55f * Noise(p / radius * 1.2f + seed)); }).Paint(color);
+  return Sphere(radius, 7)
+      .Deform([&](vec3 p) { return p * (1 + .55f * Noise(p / radius * 1.2f + seed)); })
+      .Paint(color);
 }
 
 }  // namespace
@@ -39,7 +41,8 @@ Node GelPad(Side side) {
     const float middle = .0012f + mix(half, .007f * mix(.72f, 1.12f, u), .3f * std::pow(std::cos(u * kPi), 2.f));
     return AboveSkin(BelowLid(along - .03f * v * u, middle + (2 * v - 1) * half), .0005f);
   };
-  const Material gel{.name = "Gel", .roughness = .5f, .emissive = vec3(.07f, .1f, .11f), .texture = "lash_care/sticker"};
+  const Material gel{
+      .name = "Gel", .roughness = .5f, .emissive = vec3(.07f, .1f, .11f), .texture = "lash_care/sticker"};
   return Fitted("Pad", side, Grid(40, 10, point), point(1, .5f), gel);
 }
 
@@ -106,7 +109,8 @@ std::list<Node> Dirt(Side side) {
   for (int i = 0; i < kSmears; ++i) {
     const vec2 middle = BelowLid((i + .7f) / kSmears, random.Range(.005f, .009f));
     const float size = random.Range(.011f, .016f);
-    Mesh patch = Grid(4, 4, [&](float u, float v) { return AboveSkin(middle + vec2(u - .5f, .4f - .8f * v) * size, .0004f); });
+    Mesh patch =
+        Grid(4, 4, [&](float u, float v) { return AboveSkin(middle + vec2(u - .5f, .4f - .8f * v) * size, .0004f); });
     const glm::mat2 turn(glm::mat3_cast(Euler({0, 0, 90.f * random.Below(4)})));
     for (Vertex& vertex : patch.vertices) vertex.uv = turn * (vertex.uv - .5f) + .5f;
     smears.children.push_back(Fitted("Smear" + std::to_string(i), side, patch, FacePoint(middle), smear));
@@ -116,7 +120,8 @@ std::list<Node> Dirt(Side side) {
   for (int bone = 0; bone < kLashBones; ++bone) {
     Node& tuft = crumbs.AddChild("Crumbs" + std::to_string(bone), LashFrameAt(side, LashBoneAlong(bone), 1));
     for (int count = 1 + random.Below(3); count > 0; --count) {
-      const vec3 onLash = LashArc(kLashLength * LashTaper(LashBoneAlong(bone)), kNaturalLashCurl, random.Range(.05f, .8f));
+      const vec3 onLash =
+          LashArc(kLashLength * LashTaper(LashBoneAlong(bone)), kNaturalLashCurl, random.Range(.05f, .8f));
       const vec3 aside = random.InCube() * .0009f;
       tuft.Add(Crumb(random, random.Range(.0004f, .001f)).Move(onLash + aside), crust);
     }

@@ -4,6 +4,7 @@
 #include "game/screens/choose_bar.h"
 #include "game/screens/days_bar.h"
 #include "game/screens/end_level_screen.h"
+#include "game/screens/reminder.h"
 #include "game/screens/reward_screens.h"
 #include "game/screens/round_bar.h"
 #include "game/screens/steps_bar.h"
@@ -11,6 +12,7 @@
 #include "game/screens/tool_shelf.h"
 #include "game/screens/unlock_progress.h"
 #include "game/screens/unlock_screen.h"
+#include "game/screens/upgrade_bar_manager.h"
 #include "platform/data/types.h"
 
 void RegisterScreenTypes() {
@@ -19,6 +21,7 @@ void RegisterScreenTypes() {
   Types::Register<ToolProgressBar, RoundBarControl, RoundBarControlWithStarsSystem, CurlingStateBar>();
   Types::Register<EyelashUIChooseBarControl, EyelashChooseBarButton, UpgradeChooseBar, BarAnimation, RvButtonAdsReady,
                   LockByAdsRvButton>();
+  Types::Register<ToolUpgradeBarManager, ReferenceReminderUI>();
   Types::RegisterAs<UpgradeChooseBarButton<UpgradeTypeEnum>>("UpgradeChooseBarButton");
   Types::Register<EndLevelScreenController, EndLevelRenderCamera, RateUsButton, UIEndLevelPerType, UIEndDayScreen,
                   StarsUI, Bar, BarWithStarInTheEnd, UiEndLevelAnimationControl>();
