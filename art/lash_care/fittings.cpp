@@ -93,7 +93,7 @@ Image PaintBubble() {
         const float lower = Smoothstep(-.7f, 1, p.y + .4f * p.x);
         const Color sheen = mix(Hex(0xBFE6FA), Hex(0xE9C9F5), Smoothstep(-.6f, .6f, p.x - p.y));
         const float glint = Smoothstep(.26f, .14f, glm::distance(p, vec2(-.36f, -.4f)));
-        const vec3 color = mix(Hex(0xFAFDFF), sheen, Smoothstep(.35f, 1, r) * mix(.45f, 1, lower));
+        const vec3 color = mix(Hex(0xFAFDFF), sheen, Smoothstep(.35f, 1, r) * mix(.45f, 1.f, lower));
         return Color(mix(color, vec3(1), glint), Smoothstep(1, .95f, r) * std::max(glint, mix(.72f, .96f, r * r)));
       },
       2);
