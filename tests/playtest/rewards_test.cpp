@@ -92,7 +92,9 @@ void TakeEveryVideo() {
 
   player.WaitUntil("the next scenes", [&] { return !player.Sees("LevelEndScreen"); });
   EXPECT_EQ(ProgressionHelper::GameCoreProgression(), kRichLevel + 1);
-  EXPECT_EQ(LogCount("interstitial EndLevelScreenNoThanksButton") + LogCount("interstitial TipJarNoThanksButton"), 0);
+  EXPECT_EQ(LogCount("Showing interstitial EndLevelScreenNoThanksButton") +
+                LogCount("Showing interstitial TipJarNoThanksButton"),
+            0);
 }
 
 TEST(Playtest, Rewards) {
@@ -107,8 +109,8 @@ TEST(Playtest, Rewards) {
   EXPECT_EQ(NumberAt(player, "LevelReward/Wallet"), before);
   EXPECT_THAT(PassEndScreens(player), ElementsAre("reward", "shelf", "unlock", "unlock", "day"));
   EXPECT_EQ(SavedCoins(), before + earned);
-  EXPECT_EQ(LogCount("interstitial EndLevelScreenNoThanksButton"), 1);
-  EXPECT_EQ(LogCount("interstitial TipJarNoThanksButton"), 1);
+  EXPECT_EQ(LogCount("Showing interstitial EndLevelScreenNoThanksButton"), 1);
+  EXPECT_EQ(LogCount("Showing interstitial TipJarNoThanksButton"), 1);
 }
 
 TEST(Playtest, ToolShelf) {
