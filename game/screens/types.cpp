@@ -28,7 +28,6 @@ void RegisterScreenTypes() {
   Types::Register<UnlockScreenUiControl, UnlockScreenUiObject, UnlockItemsScreen, UnlockScreenControllerWithoutLoading,
                   UnlockScreenShelfAnimator, UnlockSprite>();
   Types::Register<ToolShelf, ToolShelfStowage, ToolShelfButton, ToolShelfSpritesDataHolder>();
-  Types::Register<EndLevelScreenController, EndLevelRenderCamera>();
   Types::Register<OkayButton, OkayButtonWithChooseBar, OkayButtonWithOutChooseBar, EmptyChooseButton,
                   SkipSecondEyeButton, LevelTapToStartButton, LevelTapToStartButtonCorvane, VelmoraSkipLevelButton,
                   VipSkipLevelButton, ObjectHiderIfMainProgressionIsNotEnough>();

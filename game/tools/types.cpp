@@ -1,10 +1,14 @@
 #include "game/tools/types.h"
 
+#include "game/tools/aiming.h"
 #include "game/tools/attachments.h"
 #include "game/tools/curler.h"
+#include "game/tools/line_mover.h"
 #include "game/tools/mover.h"
 #include "game/tools/tool_camera.h"
+#include "game/tools/upgrade_items.h"
 #include "game/tools/upgrade_kinds.h"
+#include "game/tools/upgrader.h"
 #include "platform/data/types.h"
 
 void RegisterToolTypes() {
@@ -14,5 +18,10 @@ void RegisterToolTypes() {
                   CameraMovementFollowWithStartTransform, CameraFowHandlerOnToolControl, OverlayCamera>();
   Types::Register<ToolObjectsEnablerOnApply, ToolLocalPositionSetterOnApplyRatio,
                   ToolMovementBlendShapeSetterByVelocity, ToolParticle, ToolBoolAnimatorApplier, ToolVibrationHaptic>();
+  Types::Register<PositionSetterAtRaycastToTip, PositionSetterAtNearestPointOnCollider, RotationSetterAtRaycast,
+                  RotationSetterAtToolTip, SpriteAim>();
+  Types::Register<ToolMovementInOneAxis, ToolMovementAnimationByProgress, ToolAnimationWithProgress>();
+  Types::Register<ToolUpgrader, ToolUpgraderWithoutMovement, ToolUpgradeItem, ToolUpgradeItemController,
+                  UpgradeItemTypeEnum>();
   Types::Register<Tool_LashCurler, LashCurlerMovementWithLimit>();
 }
