@@ -56,6 +56,7 @@ void EndLevelScreenController::OnEnable() {
 
   _endScreenProcessor.EndScreensDone.Connect(this, &EndLevelScreenController::OnEndScreensDone);
   endLevelPerType->Init(StarsUiData(std::exchange(numberOfStars, kMostStars)));
+  endLevelPerType->ConnectEndAction({this, &EndLevelScreenController::FreezePortrait});
   _endScreenProcessor.AddEndScreen(EndScreenType::GameEndScreen, *endLevelPerType);
   daysBar->Owner().SetActive(!VipLevelDataProvider::IsVipLevelPlaying);
   if (VipLevelDataProvider::IsVipLevelPlaying) {
@@ -70,6 +71,8 @@ void EndLevelScreenController::OnEnable() {
   }
   _endScreenProcessor.Restart();
 }
+
+void EndLevelScreenController::FreezePortrait() { EndLevelRenderCamera::Instance().SetActive(false); }
 
 void EndLevelScreenController::ShowDay(int level) {
   daysBar->RemoveDots();

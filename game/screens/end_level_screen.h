@@ -43,6 +43,8 @@ class EndLevelScreenController : public KZ_UISystem_UIScreen, public IEndScreen 
  private:
   void OnCreate() override { instance = this; }
   void OnEnable() override;
+  /// Whatever follows the level's reward covers the client, so she need not be drawn.
+  void FreezePortrait();
   void ShowDay(int level);
   void QueueProgressScreens(int level);
   void OnEndScreensDone();
