@@ -76,8 +76,9 @@ Sketch Natural() {
 Sketch Doll() { return Strip({Undergrowth(.4f), Spikes(11, Rounded(1))}); }
 
 Sketch CatEye() {
-  return Strip({Undergrowth(.3f),
-                {.tufts = 30, .hairs = 6, .length = Winged(1), .spread = .9f, .ragged = .14f, .width = .34f, .sweep = 6}});
+  return Strip(
+      {Undergrowth(.3f),
+       {.tufts = 30, .hairs = 6, .length = Winged(1), .spread = .9f, .ragged = .14f, .width = .34f, .sweep = 6}});
 }
 
 Sketch Wispy() {
@@ -88,7 +89,13 @@ Sketch Wispy() {
 
 Sketch Dyed(const Spline<Color>& dye, Profile length) {
   return Strip({{.tufts = 36, .hairs = 5, .length = length, .spread = 2.6f, .width = .34f, .tips = dye},
-                {.tufts = 12, .hairs = 6, .length = length, .base = 2.6f, .spread = .1f, .ragged = 0, .width = .4f,
+                {.tufts = 12,
+                 .hairs = 6,
+                 .length = length,
+                 .base = 2.6f,
+                 .spread = .1f,
+                 .ragged = 0,
+                 .width = .4f,
                  .tips = [&](float along) { return Shade(dye(along), .72f); }},
                 Undergrowth(.3f)},
                Shade(dye(.5f), .7f));
@@ -109,7 +116,7 @@ Sketch Feathered() {
     Hair spine = Leaning(along, Winged(i % 2 ? .84f : .97f)(along + .1f), 3);
     spine.rootColor = i % 2 ? Hex(0x4A35B8) : Hex(0x14689E);
     spine.tipColor = i % 2 ? kViolet : kTeal;
-    sketch.DrawFeather(spine, mix(1.7f, 2.5f, along));
+    sketch.DrawFeather(spine, mix(2.2f, 3.f, along));
   }
   DrawRow(sketch, Undergrowth(.4f));
   return sketch;
@@ -147,7 +154,8 @@ Sketch Fan(int hairs, float spread, Color root, Color tip) {
   for (int i = 0; i < hairs; ++i) {
     const float across = i / (hairs - 1.f) - .5f;
     const float length = (Sketch::kHeight - 1) * (1 - .7f * Sq(across)) * (i % 2 ? .82f : 1);
-    sketch.Draw({kTuftRoot + vec2(across, 0), {across * spread, length}, -.13f * across * spread, .46f, root, tip});
+    sketch.Draw(
+        {kTuftRoot + vec2(.4f * across, 0), {across * spread, length}, -.1f * across * spread, .44f, root, tip});
   }
   return sketch;
 }
@@ -178,9 +186,8 @@ Sketch Dewdrops() {
 }  // namespace
 
 std::vector<Look> StripLooks() {
-  return {{"natural", Natural},   {"doll", Doll},       {"cat_eye", CatEye},
-          {"wispy", Wispy},       {"candy", Candy},     {"feathered", Feathered},
-          {"jewelled", Jewelled}, {"rainbow", Rainbow}, {"starlit", Starlit}};
+  return {{"natural", Natural},     {"doll", Doll},         {"cat_eye", CatEye},  {"wispy", Wispy},    {"candy", Candy},
+          {"feathered", Feathered}, {"jewelled", Jewelled}, {"rainbow", Rainbow}, {"starlit", Starlit}};
 }
 
 std::vector<Look> PieceLooks() {

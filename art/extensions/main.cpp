@@ -10,7 +10,7 @@ constexpr int kIconSamples = 4;
 
 /// A strip bent as it lies on a shut lid.
 Image StripIcon(const Sketch& strip) {
-  constexpr vec2 kPivot(.47f, -.06f);
+  constexpr vec2 kPivot(.46f, -.1f);
   constexpr float kRoots = .45f, kTips = .84f, kHalfAngle = .8f;
   return Image(kIconSize, kIconSize)
       .Fill(

@@ -17,7 +17,8 @@ constexpr float kLift = 7;
 constexpr float kCurl = 40;
 
 Material Painted(std::string name, const std::string& sketch) {
-  return {.name = std::move(name), .blend = true, .doubleSided = true, .unlit = true, .texture = "extensions/" + sketch};
+  return {
+      .name = std::move(name), .blend = true, .doubleSided = true, .unlit = true, .texture = "extensions/" + sketch};
 }
 
 vec3 OnLash(float length, float reach) { return Euler({-kLift, 0, 0}) * LashArc(length, kCurl, reach); }

@@ -66,7 +66,7 @@ void Sketch::Draw(const Hair& hair) {
 void Sketch::DrawFeather(const Hair& spine, float breadth) {
   constexpr int kBarbs = 26;
   for (float barb = 0; barb < kBarbs; ++barb) {
-    const float t = mix(.18f, .9f, barb / kBarbs), length = breadth * (.35f + .65f * std::sin(kPi * t * t));
+    const float t = mix(.18f, .97f, barb / kBarbs), length = breadth * (.15f + .85f * std::sin(kPi * t));
     const vec2 ahead = glm::normalize(spine.At(t + .05f) - spine.At(t)), aside(ahead.y, -ahead.x);
     const Color color = mix(spine.rootColor, spine.tipColor, t);
     for (const float side : {-1, 1}) {

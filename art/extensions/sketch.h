@@ -7,9 +7,9 @@ namespace art {
 /// One hair of a false lash, in millimetres of a sketch.
 struct Hair {
   vec2 root;
-  vec2 reach;           ///< From the root to the tip.
-  float bow = 0;        ///< How far its middle stands to the right of the straight way.
-  float width = .3f;    ///< At the root; it tapers to nothing.
+  vec2 reach;         ///< From the root to the tip.
+  float bow = 0;      ///< How far its middle stands to the right of the straight way.
+  float width = .3f;  ///< At the root; it tapers to nothing.
   Color rootColor = Hex(0x170E14);
   Color tipColor = Hex(0x2E1E26);
 

@@ -39,7 +39,9 @@ class EyelashPieceCollider : public Component {
 
   SceneObject& piecePosition() const { return *Owner().Children().at(0); }
   /// Null while it has none.
-  EyelashPieceOfRingState* Piece() const { return Owner().GetComponentInChildren<EyelashPieceOfRingState>(Inactive::Include); }
+  EyelashPieceOfRingState* Piece() const {
+    return Owner().GetComponentInChildren<EyelashPieceOfRingState>(Inactive::Include);
+  }
   /// Takes a copy of what `other` holds, in place of its own piece.
   void Imitate(const EyelashPieceCollider& other);
 

@@ -1,5 +1,7 @@
 #include "game/eyelashes/eyelash_data.h"
 
+#include "game/eyelashes/extension_spots.h"
+
 void EyelashDataHolder::Describe(Fields& fields) {
   fields.Add("eyelashBrushingData", eyelashBrushingData);
   fields.Add("eyelashCleaningData", eyelashCleaningData);
@@ -8,4 +10,15 @@ void EyelashDataHolder::Describe(Fields& fields) {
   fields.Add("eyelashExtentionData", eyelashExtentionData);
   fields.Add("EyelashRingStateData", EyelashRingStateData);
   fields.Add("eyelashLiftingData", eyelashLiftingData);
+}
+
+void EyelashRemovingData::Describe(Fields& fields) { fields.Add("removableEyelashHolder", removableEyelashHolder); }
+
+void EyelashExtentionData::Describe(Fields& fields) {
+  fields.Add("AddedEyelashColliderHolder", AddedEyelashColliderHolder);
+}
+
+void EyelashRingStateData::Describe(Fields& fields) {
+  fields.Add("eyelashPieceColliderHolder", eyelashPieceColliderHolder);
+  fields.Add("fingerPosition", fingerPosition);
 }

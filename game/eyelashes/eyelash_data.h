@@ -2,6 +2,9 @@
 
 #include "platform/scene/component.h"
 
+class AddedEyelashColliderHolder;
+class EyelashPieceColliderHolder;
+
 // What each step needs of one eye. The objects hang below the eye's `Eyelash`, and so stay with the client.
 
 struct EyelashBrushingData {
@@ -17,15 +20,22 @@ struct EyelashPaintingData {
 };
 
 struct EyelashRemovingData {
-  void Describe(Fields&) {}
+  void Describe(Fields& fields);
+
+  Ref<SceneObject> removableEyelashHolder;
 };
 
 struct EyelashExtentionData {
-  void Describe(Fields&) {}
+  void Describe(Fields& fields);
+
+  Ref<::AddedEyelashColliderHolder> AddedEyelashColliderHolder;
 };
 
 struct EyelashRingStateData {
-  void Describe(Fields&) {}
+  void Describe(Fields& fields);
+
+  Ref<EyelashPieceColliderHolder> eyelashPieceColliderHolder;
+  Ref<SceneObject> fingerPosition;  ///< Of the glue on the hand.
 };
 
 struct EyelashLiftingData {

@@ -1,5 +1,6 @@
 #include "game/eyelashes/level_set_up.h"
 
+#include "game/eyelashes/old_lashes.h"
 #include "game/treatment/treatment.h"
 #include "platform/base/log.h"
 
@@ -10,6 +11,8 @@ void EyelashStateCustomizer::Customize(const std::vector<Eyelash*>& eyelashes) {
 
 std::unique_ptr<EyelashStateCustomizer> EyelashStateCustomizerFactory::Create(VelmoraStates state) {
   switch (state) {
+    case VelmoraStates::RemovingState:
+      return std::make_unique<EyelashRemoveOldCustomizer>();
     default:
       return nullptr;
   }

@@ -20,7 +20,8 @@ constexpr int kFirstPromptTug = 9;
 constexpr float kTugSeconds = 0.25f;
 constexpr float kTugDelay = 0.05f;
 
-// At full gravity a lash would be out of the close-up within three frames. It is flicked clear of the cheek, and drifts.
+// At full gravity a lash would be out of the close-up within three frames. It is flicked clear of the cheek, and
+// drifts.
 constexpr Vec3 kFlick{0, 0.03f, -0.07f};
 constexpr Vec3 kSinking{0, -0.3f, 0.04f};
 constexpr float kScatter = 0.02f;
@@ -87,5 +88,6 @@ void RemoveableEyelashHolder::OnEnable() {
 }
 
 void EyelashRemoveOldCustomizer::Customize(Eyelash& eyelash) {
-  if (const auto holder = eyelash.EyelashDataHolder().eyelashRemovingData.removableEyelashHolder) holder->SetActive(true);
+  if (const auto holder = eyelash.EyelashDataHolder().eyelashRemovingData.removableEyelashHolder)
+    holder->SetActive(true);
 }

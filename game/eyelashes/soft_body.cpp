@@ -35,7 +35,8 @@ void EyelashBone::LerpToTargetPosition(float smoothTime) {
   SceneObject& controller = *controllerTransform;
   const TransformData target = GetTransformData();
   controller.SetPosition(SmoothDamp(controller.Position(), target.position, _velocity, smoothTime, Clock::Delta()));
-  if (connectedController) controller.SetRotation(Slerp(controller.Rotation(), target.rotation, Clock::Delta() * kTurnRate));
+  if (connectedController)
+    controller.SetRotation(Slerp(controller.Rotation(), target.rotation, Clock::Delta() * kTurnRate));
 }
 
 TransformData EyelashBone::GetTransformData() const {

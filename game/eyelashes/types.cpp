@@ -1,11 +1,19 @@
 #include "game/eyelashes/types.h"
 
+#include "game/eyelashes/extension_spots.h"
 #include "game/eyelashes/eyelash.h"
 #include "game/eyelashes/eyelash_data.h"
+#include "game/eyelashes/lash_rider.h"
 #include "game/eyelashes/level_set_up.h"
+#include "game/eyelashes/old_lashes.h"
+#include "game/eyelashes/soft_body.h"
 #include "game/eyelashes/tool_places.h"
 #include "platform/data/types.h"
 
 void RegisterEyelashTypes() {
   Types::Register<Eyelash, EyelashDataHolder, EyelashToolDataProvider, TransformMirrorer, LevelSetUpAutomizer>();
+  Types::Register<LashRider, KZ_Objects_Eyelash_RemoveableEyelash, RemoveableEyelashHolder,
+                  EyelashSoftBodyController>();
+  Types::Register<AddedEyelashColliderHolder, EyelashPieceCollider, EyelashPieceColliderHolder, EyelashPieceOfRingState,
+                  BonePosition, PickedEyelashPosition, SettedBoneRotations, ExtensionEyelash>();
 }

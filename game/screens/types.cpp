@@ -4,6 +4,7 @@
 #include "game/screens/choose_bar.h"
 #include "game/screens/days_bar.h"
 #include "game/screens/end_level_screen.h"
+#include "game/screens/extension_receivers.h"
 #include "game/screens/reminder.h"
 #include "game/screens/reward_screens.h"
 #include "game/screens/round_bar.h"
@@ -31,4 +32,5 @@ void RegisterScreenTypes() {
   Types::Register<OkayButton, OkayButtonWithChooseBar, OkayButtonWithOutChooseBar, EmptyChooseButton,
                   SkipSecondEyeButton, LevelTapToStartButton, LevelTapToStartButtonCorvane, VelmoraSkipLevelButton,
                   VipSkipLevelButton, ObjectHiderIfMainProgressionIsNotEnough>();
+  Types::Register<EyelashChooseObjectReceiver, EyelashPieceChooseObjectReceiver>();
 }

@@ -52,7 +52,9 @@ void Presser::Lay(AddedEyelashCollider& spot) {
   const SceneObject& lashBone = *spot.MainEyelashTransform;
   const Quat laid = lashBone.Rotation() * GetExtensionBoneLocalRotationFor(VelmoraTargetEyeHelper::TargetEyeSide);
   TweenRotate(*link.bone, laid, kSettleSeconds).SetEase(Ease::OutSine).SetId(RotateId());
-  TweenMove(*link.bone, lashBone.Position(), kSnapSeconds).SetEase(Ease::Linear).OnComplete({this, [this, spot = Ref(spot)] { OnLaid(*spot); }});
+  TweenMove(*link.bone, lashBone.Position(), kSnapSeconds)
+      .SetEase(Ease::Linear)
+      .OnComplete({this, [this, spot = Ref(spot)] { OnLaid(*spot); }});
 }
 
 void Presser::OnLaid(const AddedEyelashCollider& spot) {
@@ -60,7 +62,8 @@ void Presser::OnLaid(const AddedEyelashCollider& spot) {
   link.SetFree();
   link.bone->SetParent(&*spot.MainEyelashTransform);
   Tweens::Kill(RotateId());
-  TweenLocalRotate(*link.bone, GetExtensionBoneLocalRotationFor(VelmoraTargetEyeHelper::TargetEyeSide), kSettleSeconds).SetEase(Ease::OutSine);
+  TweenLocalRotate(*link.bone, GetExtensionBoneLocalRotationFor(VelmoraTargetEyeHelper::TargetEyeSide), kSettleSeconds)
+      .SetEase(Ease::OutSine);
   if (++_settedPickedEyelashCount == kBoneCount && Tool->CanTap() && canDoNextState) {
     VelmoraGameStateManager::Instance->NextState(1.5f, 1);
   }
@@ -91,7 +94,8 @@ void Tool_AdderTweezer::Prepare(Eyelash& eyelash) {
   _GFXObject->SetLocalPosition(isLeft ? *_gfxStartLocalPosition : TransformMirrorer::Mirror(*_gfxStartLocalPosition));
   _GFXObject->SetRotation(EyelashInOutToolData.inPosition->Rotation());
   _GFXObject->SetActive(true);
-  SetAddedEyelashColliderList(eyelash.EyelashDataHolder().eyelashExtentionData.AddedEyelashColliderHolder->addedEyelashCollider);
+  SetAddedEyelashColliderList(
+      eyelash.EyelashDataHolder().eyelashExtentionData.AddedEyelashColliderHolder->addedEyelashCollider);
   eyelashChooseObjectReceiver->SetEnabled(true);
 }
 
@@ -108,7 +112,9 @@ void Tool_AdderTweezer::ActiveTheTool() {
   Reappear();
   carried_.eyelashSoftBodyController->Init();
   _colliderObject->strip = carried_.eyelashSoftBodyController;
-  TweenMove(Owner(), EyelashInOutToolData.inPosition->Position(), kFlightSeconds).SetId(ToolActivateAnimID()).OnComplete({this, &Tool_AdderTweezer::OnReachedTheEye});
+  TweenMove(Owner(), EyelashInOutToolData.inPosition->Position(), kFlightSeconds)
+      .SetId(ToolActivateAnimID())
+      .OnComplete({this, &Tool_AdderTweezer::OnReachedTheEye});
 }
 
 void Tool_AdderTweezer::OnReachedTheEye() {
@@ -117,7 +123,9 @@ void Tool_AdderTweezer::OnReachedTheEye() {
   _colliderObject->Owner().SetActive(true);
   ToolActivated.Emit();
   IsActivated = canTap = true;
-  TweenMove(*_GFXObject, EyelashInOutToolData.outPosition->Position(), kFlightSeconds).SetDelay(kLetGoDelay).OnComplete({this, [this] { _GFXObject->SetActive(false); }});
+  TweenMove(*_GFXObject, EyelashInOutToolData.outPosition->Position(), kFlightSeconds)
+      .SetDelay(kLetGoDelay)
+      .OnComplete({this, [this] { _GFXObject->SetActive(false); }});
 }
 
 void Tool_AdderTweezer::DeactivateTheTool() {

@@ -50,9 +50,13 @@ class Tool_AdderTweezer : public ToolBase {
   void DeactivateTheTool() override;
 
   /// Gives the carried strip, or the one that `renderer` draws, the look of `extension`.
-  void SelectObject(const ExtensionUpgradeType& extension) const { SelectObject(extension, *carried_.extensionRenderer); }
+  void SelectObject(const ExtensionUpgradeType& extension) const {
+    SelectObject(extension, *carried_.extensionRenderer);
+  }
   static void SelectObject(const ExtensionUpgradeType& extension, Renderer& renderer);
-  const DataForEyelash& GetEyelashData(EyeSide side) const { return side == EyeSide::Left ? leftEyelashData : rightEyelashData; }
+  const DataForEyelash& GetEyelashData(EyeSide side) const {
+    return side == EyeSide::Left ? leftEyelashData : rightEyelashData;
+  }
   void SetAddedEyelashColliderList(std::vector<Ref<AddedEyelashCollider>> spots);
 
   Ref<EyelashChooseObjectReceiver> eyelashChooseObjectReceiver;

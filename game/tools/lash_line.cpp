@@ -7,6 +7,8 @@ bool HasPassed(const Transform& tip, const Transform& place) {
   return (tip.Position().x - place.Position().x) * Outward(VelmoraTargetEyeHelper::TargetEyeSide) > 0;
 }
 
+void LashLineFollower::Prepare(Eyelash& eyelash) { eyelash_ = eyelash; }
+
 void LashLineFollower::OnLateUpdate() {
   if (!eyelash_) return;
   const std::vector<Ref<SceneObject>>& bones = eyelash_->Bones;

@@ -9,7 +9,7 @@ bool HasPassed(const Transform& tip, const Transform& place);
 /// stays on the lashes. At the inner corner the part is at its parent's origin.
 class LashLineFollower : public Component, public IEyelashToolItemPrepare {
  public:
-  void Prepare(Eyelash& eyelash) override { eyelash_ = eyelash; }
+  void Prepare(Eyelash& eyelash) override;
 
  private:
   void OnLateUpdate() override;

@@ -1,6 +1,6 @@
 #include "game/tools/remover.h"
 
-#include "framework/events/events.h"
+#include "framework/services/audio.h"
 #include "framework/services/feedback.h"
 #include "framework/services/vibration.h"
 #include "game/character/character.h"
@@ -11,7 +11,7 @@
 #include "game/tools/tool_hints.h"
 #include "game/treatment/treatment.h"
 #include "platform/animation/animator.h"
-#include "platform/tween/motions.h"
+#include "platform/tween/tween.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ void Tip::OnUpdate() {
       if (Tool->IsActivated && canRemove && HasPassed(Owner(), lash->Owner())) Catch(*lash);
     } else if (!lash->isTweezerExited && !lash->isFirstLeftEyelash) {
       // Tweezers that are leaving let go too, or the lid would stay puckered where the last lash was.
-      lash->isTweezerExited = !Tool->IsActivated || glm::distance(Owner().Position(), lash->Owner().Position()) > _distance;
+      lash->isTweezerExited =
+          !Tool->IsActivated || glm::distance(Owner().Position(), lash->Owner().Position()) > _distance;
       if (lash->isTweezerExited) lash->SetBlendShapeWeightLerp(lash->index(), kTugWeight, 0);
     }
   }
@@ -68,6 +69,7 @@ void Tip::Pull() {
   auto& lash = *currentRemoveableEyelash;
   lash.isTweezerEntered = true;
   lash.SetEyelashFree(Owner());
+  KZ_Audio_Manager::Instance().PlaySound(Sound::RemoveExtension);
   if (!lash.isFirstLeftEyelash) {
     lash.SetAllEyelashesFree(Owner());
     lash.SetBlendShapeWeightLerp(lash.index(), 0, kTugWeight);
@@ -109,37 +111,4 @@ void Tool_RemoverTweezer::ActiveTheTool() {
                    GuidesHelper::ShowSwipeOutside(VelmoraTargetEyeHelper::TargetEyeSide);
                    GuidesHelper::ShowInstruction(InstructionType::RemoveTheEyelash);
                  }});
-}
-
-void KZ_Objects_Spray::Describe(Fields& fields) {
-  fields.Require("_sprayObject", _sprayObject);
-  fields.Require("_splashEffect", _splashEffect);
-  fields.Require("_bubbles", _bubbles);
-}
-
-void KZ_Objects_Spray::SubscribeEvents() {
-  KZ_Events_Objects_Spray::Subscribe({this, &KZ_Objects_Spray::MoveAndSplash});
-  _sprayObject->SetLocalScale(Vec3(0));
-}
-
-void KZ_Objects_Spray::UnsubscribeEvents() { KZ_Events_Objects_Spray::Unsubscribe({this, &KZ_Objects_Spray::MoveAndSplash}); }
-
-void KZ_Objects_Spray::MoveAndSplash() {
-  constexpr float kPopSeconds = 0.2f, kFarSide = 0.14f;
-  Sequence(this)
-      .Append(TweenScale(*_sprayObject, Vec3(1), kPopSeconds))
-      .AppendCallback([this] {
-        _splashEffect->SetActive(true);
-        _bubbles->SetActive(true);
-      })
-      .Append(TweenLocalMoveAxis(Owner(), 0, kFarSide, 1))
-      .AppendCallback([this] {
-        _bubbles->SetParent(nullptr);
-        _splashEffect->SetActive(false);
-      })
-      .Append(TweenScale(*_sprayObject, Vec3(0), kPopSeconds))
-      .AppendCallback([this] {
-        Treatment().ToolRemoverTweezer->ActiveTheTool();
-        Owner().SetActive(false);
-      });
 }

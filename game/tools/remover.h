@@ -45,17 +45,3 @@ class Tool_RemoverTweezer : public ToolBase {
   Ref<Collider_Tool_RemoverTweezer> _colliderObject;
   float separateDelay = 0.1f;
 };
-
-/// An opening that a designer can put before the removing: a spray crosses the eye, and then the tweezers come.
-class KZ_Objects_Spray : public KZ_EventSystem_EventListener {
- public:
-  void Describe(Fields& fields) override;
-  void SubscribeEvents() override;
-  void UnsubscribeEvents() override;
-  void MoveAndSplash();
-
- private:
-  Ref<SceneObject> _sprayObject;
-  Ref<SceneObject> _splashEffect;
-  Ref<SceneObject> _bubbles;
-};

@@ -88,7 +88,8 @@ void Collider_Tool_Ring::CheckForComplete() const {
   if (ToolRing->addedPieceCount == Tool_Ring::kPiecesPerEye) {
     ToolRing->SetIsOkayButtonActivated(false);
     // The wait belongs to the step, and ends with it if that is left in some other way.
-    Tween::Delay(VelmoraGameStateManager::Instance->CurrentStep(), 1, [] { VelmoraGameStateManager::Instance->NextState(0, 1); });
+    Tween::Delay(VelmoraGameStateManager::Instance->CurrentStep(), 1,
+                 [] { VelmoraGameStateManager::Instance->NextState(0, 1); });
   }
   ToolRing->DeactivateTheTool();
 }
@@ -151,11 +152,16 @@ void Tool_Ring::ActiveTheTool(Action) {
   eyelashPieceOfRingState = pickedEyelashPiece->GetComponentInChildren<EyelashPieceOfRingState>();
   glue = eyelashPieceOfRingState->glue;
   GuidesHelper::ShowHand(TypeOfGuide::HandInfinity);
-  Tween::Delay(this, kTouchesGlueAfter, [] {
-    Treatment().fingerWithRing->PlayGlueAnimation();
-    KZ_Audio_Manager::Instance().PlaySound(Sound::OneByOneDipInGlue);
-  }).SetId(ToolActivateAnimID()).SetUnscaled();
-  TweenJump(Owner(), dataForEyes.Selected().dipTransform->Position(), kDipArc, 1, kDipSeconds).SetId(ToolActivateAnimID()).OnComplete({this, &Tool_Ring::OnDipped});
+  Tween::Delay(this, kTouchesGlueAfter,
+               [] {
+                 Treatment().fingerWithRing->PlayGlueAnimation();
+                 KZ_Audio_Manager::Instance().PlaySound(Sound::OneByOneDipInGlue);
+               })
+      .SetId(ToolActivateAnimID())
+      .SetUnscaled();
+  TweenJump(Owner(), dataForEyes.Selected().dipTransform->Position(), kDipArc, 1, kDipSeconds)
+      .SetId(ToolActivateAnimID())
+      .OnComplete({this, &Tool_Ring::OnDipped});
 }
 
 void Tool_Ring::OnDipped() {
@@ -164,7 +170,9 @@ void Tool_Ring::OnDipped() {
   havePiece = true;
   TweenRotate(*_GFXObject->Parent(), poses.gluedToolTransform->Rotation(), kTurnSeconds);
   TweenLocalRotate(*pickedEyelashPiece, poses.addedPieceRotation->LocalRotation(), kTurnSeconds);
-  TweenJump(Owner(), EyelashInOutToolData.inPosition->Position(), kReturnArc, 1, kFlightSeconds).SetId(ToolActivateAnimID()).OnComplete({this, &Tool_Ring::Activate});
+  TweenJump(Owner(), EyelashInOutToolData.inPosition->Position(), kReturnArc, 1, kFlightSeconds)
+      .SetId(ToolActivateAnimID())
+      .OnComplete({this, &Tool_Ring::Activate});
 }
 
 void Tool_Ring::Activate() {
@@ -198,9 +206,12 @@ void Tool_Ring_LimitChanger::OnUpdate() {
 }
 
 void RotationTween::DoRotateCustom(SceneObject& transform, Quat target, float duration) {
-  DoFloat(0, 1, duration, "", {&transform, [&transform, from = transform.Rotation(), target](float share) { transform.SetRotation(Slerp(from, target, share)); }});
+  DoFloat(0, 1, duration, "", {&transform, [&transform, from = transform.Rotation(), target](float share) {
+                                 transform.SetRotation(Slerp(from, target, share));
+                               }});
 }
 
-void RotationTween::DoFloat(float current, float target, float duration, const std::string& tweenID, Callback<float> onUpdateFloat) {
+void RotationTween::DoFloat(float current, float target, float duration, const std::string& tweenID,
+                            Callback<float> onUpdateFloat) {
   TweenFloat(nullptr, current, target, duration, std::move(onUpdateFloat)).SetId(tweenID);
 }

@@ -106,5 +106,6 @@ class RotationTween {
  public:
   /// To a rotation in the world.
   static void DoRotateCustom(SceneObject& transform, Quat target, float duration);
-  static void DoFloat(float current, float target, float duration, const std::string& tweenID, Callback<float> onUpdateFloat);
+  static void DoFloat(float current, float target, float duration, const std::string& tweenID,
+                      Callback<float> onUpdateFloat);
 };

@@ -1,10 +1,14 @@
 #include "game/tools/types.h"
 
+#include "game/tools/adder.h"
 #include "game/tools/aiming.h"
 #include "game/tools/attachments.h"
 #include "game/tools/curler.h"
+#include "game/tools/lash_line.h"
 #include "game/tools/line_mover.h"
 #include "game/tools/mover.h"
+#include "game/tools/remover.h"
+#include "game/tools/ring.h"
 #include "game/tools/tool_camera.h"
 #include "game/tools/upgrade_items.h"
 #include "game/tools/upgrade_kinds.h"
@@ -24,4 +28,6 @@ void RegisterToolTypes() {
   Types::Register<ToolUpgrader, ToolUpgraderWithoutMovement, ToolUpgradeItem, ToolUpgradeItemController,
                   UpgradeItemTypeEnum>();
   Types::Register<Tool_LashCurler, LashCurlerMovementWithLimit>();
+  Types::Register<Tool_RemoverTweezer, Collider_Tool_RemoverTweezer, Tool_AdderTweezer, Collider_Tool_AdderTweezer,
+                  LashLineFollower, Tool_Ring, Collider_Tool_Ring, Tool_Ring_LimitChanger, FingerWithRing>();
 }

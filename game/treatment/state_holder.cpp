@@ -2,13 +2,24 @@
 
 #include "game/character/character.h"
 #include "game/eyelashes/eyelash.h"
+#include "game/tools/adder.h"
 #include "game/tools/curler.h"
+#include "game/tools/remover.h"
+#include "game/tools/ring.h"
 
 void StateHolder::Describe(Fields& fields) {
   fields.Add("velmoraCharacter", velmoraCharacter);
   fields.Require("characterInOutPositions", characterInOutPositions);
   fields.Require("leftEyelash", leftEyelash);
   fields.Require("rightEyelash", rightEyelash);
+
+  fields.Require("removingState", removingState);
+  fields.Require("ToolRemoverTweezer", ToolRemoverTweezer);
+  fields.Require("addingState", addingState);
+  fields.Require("ToolAdderTweezer", ToolAdderTweezer);
+  fields.Require("ringState", ringState);
+  fields.Require("ToolRing", ToolRing);
+  fields.Require("fingerWithRing", fingerWithRing);
 
   fields.Require("curlingState", curlingState);
   fields.Require("ToolLashCurler", ToolLashCurler);

@@ -5,7 +5,11 @@
 #include "game/treatment/mini_game.h"
 
 class Eyelash;
+class FingerWithRing;
+class Tool_AdderTweezer;
 class Tool_LashCurler;
+class Tool_RemoverTweezer;
+class Tool_Ring;
 class VelmoraCharacter;
 
 /// The treatment's way into its scene: the client, and each step's root object and tools.
@@ -20,6 +24,14 @@ struct StateHolder : MiniGamesBaseStateHolder {
   CharacterInOutPositions characterInOutPositions;
   Ref<Eyelash> leftEyelash;
   Ref<Eyelash> rightEyelash;
+
+  Ref<SceneObject> removingState;
+  Ref<Tool_RemoverTweezer> ToolRemoverTweezer;
+  Ref<SceneObject> addingState;
+  Ref<Tool_AdderTweezer> ToolAdderTweezer;
+  Ref<SceneObject> ringState;
+  Ref<Tool_Ring> ToolRing;
+  Ref<FingerWithRing> fingerWithRing;
 
   Ref<SceneObject> curlingState;
   Ref<Tool_LashCurler> ToolLashCurler;

@@ -12,8 +12,11 @@
 #include "game/levels/chair.h"
 #include "game/screens/buttons.h"
 #include "game/screens/steps_bar.h"
+#include "game/treatment/adding.h"
 #include "game/treatment/curling.h"
 #include "game/treatment/ending.h"
+#include "game/treatment/one_by_one.h"
+#include "game/treatment/removing.h"
 
 namespace {
 
@@ -25,6 +28,12 @@ constexpr float kPauseAfterSkip = 1;
 
 StateType Manager::GetGameType(VelmoraStates step) const {
   switch (step) {
+    case VelmoraStates::RemovingState:
+      return StateType::Of<VelmoraRemovingEyelashState>();
+    case VelmoraStates::AddingState:
+      return StateType::Of<VelmoraAddEyelashState>();
+    case VelmoraStates::OneByOneState:
+      return StateType::Of<VelmoraOneByOneExtensionState>();
     case VelmoraStates::CurlingState:
       return StateType::Of<VelmoraCurlingState>();
     default:

@@ -2,6 +2,9 @@
 
 Technique TechniqueFor(VelmoraStates step) {
   static const std::map<VelmoraStates, Technique> kTechniques = {
+      {VelmoraStates::RemovingState, PullOldLashes},
+      {VelmoraStates::AddingState, LayStrip},
+      {VelmoraStates::OneByOneState, SetPiece},
       {VelmoraStates::CurlingState, Curl},
   };
   return kTechniques.at(step);

@@ -11,3 +11,10 @@ using Technique = void (*)(Beautician& player);
 Technique TechniqueFor(VelmoraStates step);
 
 void Curl(Beautician& player);
+
+/// Taps the card with that number on a bar of strips or pieces, scrolling to it if need be.
+void PickLashes(Beautician& player, const std::string& bar, int id);
+void PullOldLashes(Beautician& player);
+/// Takes the strip that the client wants if it is open, and else the first.
+void LayStrip(Beautician& player);
+void SetPiece(Beautician& player);

@@ -1,0 +1,184 @@
+#include "framework/ui/coins.h"
+#include "game/character/character.h"
+#include "game/character/face.h"
+#include "game/eyelashes/extension_spots.h"
+#include "game/eyelashes/eyelash_data.h"
+#include "game/eyelashes/old_lashes.h"
+#include "game/eyelashes/soft_body.h"
+#include "game/levels/level_funnel.h"
+#include "game/screens/end_level_screen.h"
+#include "game/screens/steps_bar.h"
+#include "game/tools/adder.h"
+#include "game/tools/remover.h"
+#include "game/tools/ring.h"
+#include "platform/base/clock.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "tests/support/beautician.h"
+#include "tests/support/techniques.h"
+
+namespace {
+
+using enum VelmoraStates;
+using ::testing::AllOf;
+using ::testing::Ge;
+using ::testing::Le;
+
+constexpr EyeSide kEyes[] = {EyeSide::Left, EyeSide::Right};
+const auto kUnhurried = AllOf(Ge(5), Le(25));
+
+/// Makes every treatment the one of that table in data/test/lash_levels.yaml.
+void UseLevel(const std::string& table) {
+  for (const auto& shipped : LevelFunnelManager::Instance().levelFunnelsData) {
+    Assets::Load<LevelFunnelData>(shipped->ResourcePath())->levelDataHolder =
+        Assets::Load<const LevelDataHolder>("test/lash_levels#" + table);
+  }
+}
+
+EyelashDataHolder& Data(EyeSide eye) { return Beautician::Lash(eye).EyelashDataHolder(); }
+bool HasOldLashes(EyeSide eye) { return Data(eye).eyelashRemovingData.removableEyelashHolder->IsActive(); }
+const auto& Spots(EyeSide eye) {
+  return Data(eye).EyelashRingStateData.eyelashPieceColliderHolder->eyelashPieceColliders;
+}
+
+SkinnedMeshRenderer& Strip(EyeSide eye) {
+  return dynamic_cast<SkinnedMeshRenderer&>(*Treatment().ToolAdderTweezer->GetEyelashData(eye).extensionRenderer);
+}
+
+/// The names of the pieces that show on an eye, from the inner corner out.
+std::vector<std::string> Pieces(EyeSide eye) {
+  std::vector<std::string> names;
+  for (const auto& spot : Spots(eye)) {
+    for (const auto* piece : spot->Owner().GetComponentsInChildren<EyelashPieceOfRingState>()) {
+      if (piece->IsActiveAndEnabled() && piece->Owner().LocalPosition() == Vec3(0))
+        names.push_back(piece->Owner().name);
+    }
+  }
+  return names;
+}
+
+/// Both eyes wear that strip in place of their own lashes, each the mirror image of the other.
+void ExpectStrips(int extension) {
+  const auto look = Assets::Load<const ExtensionUpgradeType>("extensions#" + std::to_string(extension));
+  for (const EyeSide eye : kEyes) {
+    EXPECT_TRUE(Strip(eye).IsActiveAndEnabled());
+    EXPECT_EQ(Strip(eye).SharedMaterial()->GetTexture("_MainTex"), look->material->GetTexture("_MainTex"));
+    EXPECT_FALSE(Beautician::Lash(eye).SkinnedMeshRenderer().IsActiveAndEnabled());
+    for (size_t i = 0; i < Strip(eye).bones.size(); ++i) {
+      EXPECT_LT(glm::distance(Strip(eye).bones[i]->Position(), Beautician::Lash(eye).Bones[i]->Position()), 1e-4f) << i;
+    }
+  }
+  const auto onHead = [](EyeSide eye, size_t vertex) {
+    const Vec3 point = Strip(eye).Owner().TransformPoint(Strip(eye).PosedMesh()->Data().positions[vertex]);
+    return Beautician::Client().HeadBone().InverseTransformPoint(point) * Vec3(Outward(eye), 1, 1);
+  };
+  for (size_t vertex = 0; vertex < Strip(EyeSide::Left).mesh->Data().positions.size(); ++vertex) {
+    ASSERT_LT(glm::distance(onHead(EyeSide::Left, vertex), onHead(EyeSide::Right, vertex)), 5e-4f) << vertex;
+  }
+}
+
+/// Works on the current step until `done`.
+void WorkUntil(Beautician& player, const Player::Condition& done) {
+  const Technique technique = TechniqueFor(player.CurrentStep()->GetStateEnum());
+  for (int tries = 0; !done(); ++tries) {
+    if (tries > 2000 || player.StepEnded()) throw std::runtime_error("The work did not get there");
+    technique(player);
+  }
+}
+
+TEST(Playtest, Removing) {
+  Beautician player({.firstLevelWith = RemovingState});
+  player.WaitForClient();
+  player.Wait(3);
+  player.Shot("arrived");
+  for (const EyeSide eye : kEyes) {
+    player.PlayUntil(RemovingState, eye);
+    const double began = Clock::Now();
+    const Tool_RemoverTweezer& tweezers = *Treatment().ToolRemoverTweezer;
+    player.WaitUntil("the tweezers", [&] { return tweezers.IsActivated; });
+    player.Shot("before");
+    EXPECT_TRUE(HasOldLashes(eye));
+
+    WorkUntil(player, [&] { return tweezers._colliderObject->brushedEyelashCount >= 6; });
+    player.Shot("during");
+    player.PlayStep();
+    EXPECT_THAT(Clock::Now() - began, kUnhurried);
+    player.Wait(0.9f);
+    player.Shot("after");
+    EXPECT_FALSE(HasOldLashes(eye));
+    EXPECT_FALSE(player.Sees("RemoverTweezers"));
+    const SkinnedMeshRenderer& face = player.Client().faceWithBlendShapes->SkinnedMeshRenderer();
+    for (int tug = 0; tug <= 16; ++tug) EXPECT_EQ(face.BlendShapeWeight(tug), 0) << tug;
+  }
+}
+
+TEST(Playtest, Adding) {
+  Beautician player;
+  UseLevel("Extensions");
+  for (const EyeSide eye : kEyes) {
+    player.PlayUntil(AddingState, eye);
+    const double began = Clock::Now();
+    const float score = VelmoraGameStateManager::Instance->tempSuccessRatio;
+    player.Wait(0.6f);
+    player.Shot("before");
+    EXPECT_TRUE(player.Sees("StripReminder"));
+
+    // She wants strip 1, and gets it only on the right.
+    PickLashes(player, "LongEyelashBar", eye == EyeSide::Left ? 3 : 1);
+    player.Wait(0.7f);
+    player.Shot("brought");
+    WorkUntil(player, [] { return Treatment().ToolAdderTweezer->_colliderObject->LaidBoneCount() >= 8; });
+    player.Shot("during");
+    player.PlayStep();
+    EXPECT_THAT(Clock::Now() - began, kUnhurried);
+    EXPECT_EQ(VelmoraGameStateManager::Instance->tempSuccessRatio - score, eye == EyeSide::Left ? 30 : 100);
+    player.Wait(1.4f);
+    player.Shot("after");
+    EXPECT_TRUE(Strip(eye).IsActiveAndEnabled());
+    for (const char* gone : {"AdderTweezers", "LongEyelashBar", "StripReminder"})
+      EXPECT_FALSE(player.Sees(gone)) << gone;
+  }
+}
+
+TEST(Playtest, AddingWithoutTheBar) {
+  Beautician player({.player = {.frameRate = 20}});
+  UseLevel("WithoutBar");
+  player.TapToStart();
+  EXPECT_FALSE(player.Sees("LongEyelashBar"));
+  player.PlayTreatment();
+  ExpectStrips(7);
+  EXPECT_EQ(EndLevelScreenController::numberOfStars, 3);
+}
+
+TEST(Playtest, OneByOne) {
+  Beautician player({.firstLevelWith = OneByOneState});
+  for (const EyeSide eye : kEyes) {
+    player.PlayUntil(OneByOneState, eye);
+    const double began = Clock::Now();
+    const Tool_Ring& ring = *Treatment().ToolRing;
+    player.Wait(1.1f);
+    player.Shot("before");
+    EXPECT_TRUE(player.Sees("GlueHand"));
+
+    PickLashes(player, "EyelashPieceBar", 1);
+    player.WaitUntil("the glue", [&] { return ring.havePiece; });
+    player.Shot("dipped");
+    WorkUntil(player, [&] { return ring.addedPieceCount == 1 && ring.IsActivated; });
+    player.Shot("during");
+    WorkUntil(player, [&] { return ring.addedPieceCount == 3; });
+    player.Wait(0.9f);
+    player.Shot("after");
+    EXPECT_THAT(Pieces(eye), ::testing::ElementsAre("Heart", "Fan", "Heart"));
+    EXPECT_FALSE(player.Sees("EyelashPieceBar"));
+    player.WaitUntil(
+        "the step's end", [&] { return player.StepEnded(); }, 0.2f);
+    EXPECT_THAT(Clock::Now() - began, kUnhurried);
+  }
+  player.Wait(1.1f);
+  EXPECT_FALSE(player.Sees("GlueHand"));
+  player.Wait(1);
+  player.Shot("finished");
+}
+
+}  // namespace
