@@ -19,7 +19,7 @@ float OnLashes(const EyePoint& p) {
   constexpr float kLashes = 11;
   const float below = -p.above;
   const float edge = std::min(.9f * Smoothstep(-.06f, .2f, p.along) * Smoothstep(1.06f, .9f, p.along) - .1f, 1.f);
-  const float line = Crisp(edge - std::abs(below - .5f));
+  const float line = Crisp(1.5f * edge - std::abs(below + .1f));
   if (below < 0) return line;
   const float root = (p.along - (below + .07f * below * below) * .017f * (p.along - .25f)) * kLashes;
   const float lash = std::round(root), length = 3 + 5 * Smoothstep(0, 8, lash);

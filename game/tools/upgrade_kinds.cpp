@@ -21,6 +21,7 @@ void ShadeUpgrade::Describe(Fields& fields) {
   MakeUpUpgradeBase::Describe(fields);
   fields.Add("sprite", sprite);
   fields.Add("spriteForReminder", spriteForReminder);
+  fields.Add("powderColor", powderColor);
 }
 
 void LipstickUpgrade::Describe(Fields& fields) {

@@ -41,6 +41,7 @@ class ShadeUpgrade : public MakeUpUpgradeBase {
 
   std::shared_ptr<Sprite> sprite;
   std::shared_ptr<Sprite> spriteForReminder;
+  Color powderColor = kWhite;  ///< On the brush.
 };
 
 class EyeshadowUpgrade : public ShadeUpgrade {};

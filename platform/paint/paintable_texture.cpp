@@ -106,6 +106,15 @@ void PaintableTexture::Deactivate() {
   map_ = nullptr;
 }
 
+void PaintableTexture::Bake() {
+  if (IsPainted()) displaced_ = current_;
+  Deactivate();
+}
+
+std::shared_ptr<Texture> PaintableTexture::Snapshot() const {
+  return IsPainted() ? std::make_shared<Texture>(current_->Pixels()) : SlotsOwnTexture();
+}
+
 void PaintableTexture::Begin() {
   LeaveSlot();
   const glm::ivec2 texels = glm::clamp(size, Vec2(1), Vec2(Texture::kLargestSide));

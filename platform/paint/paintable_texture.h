@@ -34,8 +34,12 @@ class PaintableTexture : public Component {
   void Activate();
   /// Drops the paint, and gives the slot its old texture back unless it has been given another.
   void Deactivate();
+  /// The same, but what has been painted stays in the slot, as a plain texture.
+  void Bake();
+  /// What the slot shows now, as a texture that further painting does not change; null when it shows nothing.
+  std::shared_ptr<Texture> Snapshot() const;
   bool IsActivated() const { return current_ != nullptr; }
-  /// The texture being painted; null unless activated. To bake it, put a copy into the slot.
+  /// The texture being painted; null unless activated.
   const std::shared_ptr<Texture>& Current() const { return current_; }
 
   /// The material that the renderer now has in the slot. Throws when it has no such slot.
@@ -62,6 +66,7 @@ class PaintableTexture : public Component {
   void OnDisable() override { RunningList<PaintableTexture>::Remove(*this); }
   void OnDestroy() override { Deactivate(); }
 
+  bool IsPainted() const { return current_ && current_->Version() > 0; }
   MeshRenderer& GetRenderer() const;
   /// What the slot holds when the painted texture is not in it.
   std::shared_ptr<Texture> SlotsOwnTexture() const;

@@ -75,6 +75,10 @@ const Bitmap& Texture::Pixels() const {
   return pixels_;
 }
 
+void Texture::Unload() {
+  if (version_ == 0 && Assets::Exists(ResourcePath() + ".png")) pixels_ = {};
+}
+
 Bitmap& Texture::Edit(const PixelRect& region) {
   Pixels();
   edits_[version_++ % kEditsKept] = {glm::max(region.min, 0), glm::min(region.end, size_)};

@@ -30,6 +30,9 @@ class Texture : public Asset {
   /// The same, when only `change` can tell the region: it returns it.
   void Edit(const std::function<PixelRect(Bitmap&)>& change);
 
+  /// Frees the pixels of a PNG file that has not been edited. They are decoded again when they are next needed.
+  void Unload();
+
   /// Counts the edits, so that what is derived from the pixels can be kept.
   int Version() const { return version_; }
   /// A region that holds all edits made after `version`.

@@ -13,6 +13,7 @@ struct Source {
   const TextureStack::Layer& layer;
   const Bitmap& texture;
   const Bitmap* emission;
+  PixelRect reach;
 
   void LayOver(Pixel& under, glm::ivec2 at, glm::ivec2 size) const {
     const Pixel pixel = texture.Stretched(at, size);
@@ -28,49 +29,85 @@ struct Source {
   }
 };
 
+/// The part of `picture` that is not clear.
+PixelRect CoverOf(const Bitmap& picture) {
+  PixelRect cover;
+  for (int y = 0; y < picture.Height(); ++y) {
+    int first = 0;
+    int end = picture.Width();
+    while (first < end && picture.At(first, y).a == 0) ++first;
+    while (first < end && picture.At(end - 1, y).a == 0) --end;
+    cover.Include({{first, y}, {end, y + 1}});
+  }
+  return cover;
+}
+
+/// What `region` of `texture` touches in a picture of `size`. A pixel of a smaller texture is blended into those
+/// around it.
+PixelRect Spread(const PixelRect& region, const Texture& texture, glm::ivec2 size) {
+  if (region.IsEmpty()) return {};
+  return {glm::max((region.min - 1) * size / texture.Size(), 0), glm::min((region.end + 1) * size / texture.Size(), size)};
+}
+
 }  // namespace
 
 const Texture& TextureStack::Flatten(std::vector<Layer> layers) {
-  const bool sameLayers = layers == layers_;
-  layers_ = std::move(layers);
-  std::vector<const Texture*> textures;
   glm::ivec2 size(1);
-  for (const Layer& layer : layers_) {
-    textures.push_back(layer.texture.get());
-    if (layer.emission) textures.push_back(layer.emission.get());
-    size = glm::max(size, layer.texture->Size());
+  for (const Layer& layer : layers) size = glm::max(size, layer.texture->Size());
+  if (!flat_ || flat_->Size() != size) {
+    flat_.emplace(Bitmap(size.x, size.y)).mipmaps = true;
+    laid_.clear();
   }
-  if (!flat_ || flat_->Size() != size) flat_.emplace(Bitmap(size.x, size.y)).mipmaps = true;
 
-  PixelRect stale = sameLayers ? PixelRect() : PixelRect{{0, 0}, size};
-  versions_.resize(textures.size());
-  for (size_t i = 0; i < textures.size(); ++i) {
-    const Texture& texture = *textures[i];
-    const int seen = std::exchange(versions_[i], texture.Version());
-    const PixelRect changed = sameLayers ? texture.ChangedSince(seen) : PixelRect();
-    // A pixel of a smaller texture is blended into those around it.
-    if (!changed.IsEmpty()) {
-      stale.Include({(changed.min - 1) * size / texture.Size(), (changed.end + 1) * size / texture.Size()});
+  PixelRect stale;
+  std::vector<Laid> before = std::exchange(laid_, {});
+  for (Layer& layer : layers) {
+    if (const auto kept = std::ranges::find(before, layer, &Laid::layer); kept != before.end()) {
+      stale.Include(TakeEdits(laid_.emplace_back(std::move(*kept))));
+      before.erase(kept);
+    } else {
+      stale.Include(laid_.emplace_back(Measure(std::move(layer), laid_.empty())).reach);
     }
   }
-  if (!stale.IsEmpty()) Lay({glm::max(stale.min, 0), glm::min(stale.end, size)});
+  for (const Laid& removed : before) stale.Include(removed.reach);
+  if (!stale.IsEmpty()) Lay(stale);
   return *flat_;
+}
+
+TextureStack::Laid TextureStack::Measure(Layer layer, bool isGround) const {
+  const Texture& texture = *layer.texture;
+  const PixelRect cover = isGround ? PixelRect{{0, 0}, texture.Size()} : CoverOf(texture.Pixels());
+  const int emissionVersion = layer.emission ? layer.emission->Version() : 0;
+  return {std::move(layer), Spread(cover, texture, flat_->Size()), texture.Version(), emissionVersion};
+}
+
+PixelRect TextureStack::TakeEdits(Laid& laid) const {
+  const auto take = [this](const Texture& texture, int& seen) {
+    return Spread(texture.ChangedSince(std::exchange(seen, texture.Version())), texture, flat_->Size());
+  };
+  PixelRect edited = take(*laid.layer.texture, laid.version);
+  laid.reach.Include(edited);
+  if (laid.layer.emission) edited.Include(take(*laid.layer.emission, laid.emissionVersion));
+  return edited;
 }
 
 void TextureStack::Lay(const PixelRect& region) {
   std::vector<Source> sources;
-  for (const Layer& layer : layers_) {
-    sources.push_back({layer, layer.texture->Pixels(), layer.emission ? &layer.emission->Pixels() : nullptr});
+  for (const Laid& laid : laid_) {
+    const Layer& layer = laid.layer;
+    sources.push_back({layer, layer.texture->Pixels(), layer.emission ? &layer.emission->Pixels() : nullptr, laid.reach});
   }
   Bitmap& flat = flat_->Edit(region);
-  const Pixel tint = ToPixel(layers_.front().tint);
+  const Bitmap& ground = sources.front().texture;
+  const Pixel tint = ToPixel(sources.front().layer.tint);
   const glm::ivec2 size = region.end - region.min;
   ParallelFor(size.y, kPixelsPerThread / size.x, [&](int firstRow, int endRow) {
     for (int y = region.min.y + firstRow; y < region.min.y + endRow; ++y) {
-      for (int x = region.min.x; x < region.end.x; ++x) {
-        Pixel pixel = Modulate(sources.front().texture.Stretched({x, y}, flat.Size()), tint);
-        for (const Source& source : std::span(sources).subspan(1)) source.LayOver(pixel, {x, y}, flat.Size());
-        flat.At(x, y) = pixel;
+      for (int x = region.min.x; x < region.end.x; ++x) flat.At(x, y) = Modulate(ground.Stretched({x, y}, flat.Size()), tint);
+      for (const Source& source : std::span(sources).subspan(1)) {
+        if (y < source.reach.min.y || y >= source.reach.end.y) continue;
+        const int end = std::min(region.end.x, source.reach.end.x);
+        for (int x = std::max(region.min.x, source.reach.min.x); x < end; ++x) source.LayOver(flat.At(x, y), {x, y}, flat.Size());
       }
     }
   });

@@ -22,9 +22,19 @@ class TextureStack {
   const Texture& Flatten(std::vector<Layer> layers);
 
  private:
+  /// A layer as it was last laid.
+  struct Laid {
+    Layer layer;
+    PixelRect reach;  ///< It is clear outside this part of the result.
+    int version = 0;
+    int emissionVersion = 0;
+  };
+
+  Laid Measure(Layer layer, bool isGround) const;
+  /// Brings `laid` up to date with its textures, and gives the part of the result that their edits touch.
+  PixelRect TakeEdits(Laid& laid) const;
   void Lay(const PixelRect& region);
 
-  std::vector<Layer> layers_;
-  std::vector<int> versions_;
+  std::vector<Laid> laid_;
   std::optional<Texture> flat_;
 };
