@@ -56,6 +56,6 @@ void WriteStencils(const std::filesystem::path& assets) {
 }  // namespace art
 
 int main(int argc, char** argv) {
-  const art::Job jobs[] = {art::WriteLooks, art::WriteStencils, art::WriteGuides, art::WriteLinerPaths};
+  const art::Job jobs[] = {art::WriteLooks, art::WriteStencils, art::WriteGuides, art::WriteLinerPath};
   return art::RunJobs(argc, argv, jobs);
 }

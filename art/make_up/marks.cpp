@@ -52,19 +52,17 @@ void WriteGuides(const std::filesystem::path& assets) {
               Node{"Lips"}.Add(lips, chalk)});
 }
 
-void WriteLinerPaths(const std::filesystem::path& assets) {
+void WriteLinerPath(const std::filesystem::path& assets) {
   constexpr int kPoints = 7;
   constexpr float kFirstX = 17, kLastX = 71, kAboveEdge = 1.6f;
-  for (const Side side : kSides) {
     std::list<Node> points;
     for (int i = 0; i < kPoints; ++i) {
       const float t = i / (kPoints - 1.f), x = mix(kFirstX, kLastX, t);
       // The pen leans toward the camera and ahead of its tip, which leaves the fresh line in sight.
-      const quat lean = UpTo(-glm::normalize(vec3(Outward(side) * mix(.55f, .3f, t), -.7f, -.62f)));
-      points.push_back({fmt::format("Point{}", i), {OverSkin({Outward(side) * x, WingLine(x) + kAboveEdge}, .4f), lean}});
+      const quat lean = UpTo(-glm::normalize(vec3(mix(.55f, .3f, t), -.7f, -.62f)));
+      points.push_back({fmt::format("Point{}", i), {OverSkin({x, WingLine(x) + kAboveEdge}, .4f), lean}});
     }
-    WriteModel(assets, side == Side::Left ? "make_up/liner_left" : "make_up/liner_right", points);
-  }
+    WriteModel(assets, "make_up/liner_path", points);
 }
 
 }  // namespace art

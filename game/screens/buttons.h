@@ -27,6 +27,12 @@ class OkayButtonWithOutChooseBar : public OkayButton {
   float Show() override { return withChooseBar() ? 0 : OkayButton::Show(); }
 };
 
+/// Takes back the make-up of the current step. The steps and the glitter's receiver know it by its id.
+struct UndoButton {
+  static constexpr const char* kId = "undoButton";
+  static constexpr const char* kAdLocation = "Undo";
+};
+
 /// On a choose bar: go on without a pick.
 class EmptyChooseButton : public KZ_UIComponents_UIButton, public IShowAdsButton {
  public:

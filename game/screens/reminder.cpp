@@ -11,10 +11,15 @@ void ReferenceReminderUI::Describe(Fields& fields) {
 }
 
 void ReferenceReminderUI::SetRequiredType(const LevelStateData* levelStateData) {
-  if (!levelStateData || !image) return;
-  isEmpty_ = !levelStateData->requiredExtensionTypeForLevel;
-  if (isEmpty_) return HideImmediate();
+  if (!levelStateData || !Pictures(levelStateData->requiredExtensionTypeForLevel)) return;
   image->sprite = levelStateData->requiredExtensionTypeForLevel->image;
+}
+
+bool ReferenceReminderUI::Pictures(const UpgradeKind& look) {
+  if (!image) return false;
+  isEmpty_ = !look;
+  if (isEmpty_) HideImmediate();
+  return !isEmpty_;
 }
 
 void ReferenceReminderUI::MoveToFront(const std::vector<UpgradeKind>& targets, ButtonFinder buttonOn) const {

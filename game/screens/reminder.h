@@ -39,6 +39,10 @@ class ReferenceReminderUI : public KZ_UISystem_UIElement, public IReferenceItem 
   Ref<SceneObject> upgradeButtonParent;
   Ref<Image> image;
 
+ protected:
+  /// Whether there is `look` to show and an image to show it in. Without a look the panel stays away.
+  bool Pictures(const UpgradeKind& look);
+
  private:
   using ButtonFinder = const IUpgradeGetType* (*)(const SceneObject&);
   void MoveToFront(const std::vector<UpgradeKind>& targets, ButtonFinder buttonOn) const;
