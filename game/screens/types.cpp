@@ -5,6 +5,8 @@
 #include "game/screens/days_bar.h"
 #include "game/screens/end_level_screen.h"
 #include "game/screens/extension_receivers.h"
+#include "game/screens/make_up_bars.h"
+#include "game/screens/make_up_reminders.h"
 #include "game/screens/reminder.h"
 #include "game/screens/reward_screens.h"
 #include "game/screens/round_bar.h"
@@ -28,6 +30,11 @@ void RegisterScreenTypes() {
                   StarsUI, Bar, BarWithStarInTheEnd, UiEndLevelAnimationControl>();
   Types::Register<UnlockScreenUiControl, UnlockScreenUiObject, UnlockItemsScreen, UnlockScreenControllerWithoutLoading,
                   UnlockScreenShelfAnimator, UnlockSprite>();
+  Types::Register<EyelinerChooseBar, EyelinerSelectObject, EyelinerObjectReceiver, EyelinerReferenceReminderUI>();
+  Types::Register<EyeshadowChooseBar, EyeshadowSelectObject, EyeshadowSelectionReceiver, EyeShadowReferenceReminderUI>();
+  Types::Register<SmallEyeshadowChooseBar, SmallEyeshadowSelectObject, SmallEyeshadowSelectionReceiver, SmallEyeShadowReferenceReminderUI>();
+  Types::Register<LipstickChooseBar, LipstickChooseBarButton, LipstickChooseBarReceiver, LipstickReferenceReminderUI>();
+  Types::Register<GlitterChooseBar, GlitterUIObject, GlitterSelectionReceiver>();
   Types::Register<ToolShelf, ToolShelfStowage, ToolShelfButton, ToolShelfSpritesDataHolder>();
   Types::Register<OkayButton, OkayButtonWithChooseBar, OkayButtonWithOutChooseBar, EmptyChooseButton,
                   SkipSecondEyeButton, LevelTapToStartButton, LevelTapToStartButtonCorvane, VelmoraSkipLevelButton,

@@ -5,6 +5,8 @@
 #include "game/tools/attachments.h"
 #include "game/tools/curler.h"
 #include "game/tools/lash_line.h"
+#include "game/tools/eyeliner.h"
+#include "game/tools/make_up_upgraders.h"
 #include "game/tools/line_mover.h"
 #include "game/tools/mover.h"
 #include "game/tools/remover.h"
@@ -27,6 +29,8 @@ void RegisterToolTypes() {
   Types::Register<ToolMovementInOneAxis, ToolMovementAnimationByProgress, ToolAnimationWithProgress>();
   Types::Register<ToolUpgrader, ToolUpgraderWithoutMovement, ToolUpgradeItem, ToolUpgradeItemController,
                   UpgradeItemTypeEnum>();
+  Types::Register<ToolEyeShadow, ToolSmallEyeShadow, ToolLipstick, ToolGlitter, ToolEyeliner, EyelinerPositions,
+  ToolMakeUpUpgrader, ToolEyeshadowUpgrader, ToolSmallEyeshadowUpgrader, ToolLipstickUpgrader>();
   Types::Register<Tool_LashCurler, LashCurlerMovementWithLimit>();
   Types::Register<Tool_RemoverTweezer, Collider_Tool_RemoverTweezer, Tool_AdderTweezer, Collider_Tool_AdderTweezer,
                   LashLineFollower, Tool_Ring, Collider_Tool_Ring, Tool_Ring_LimitChanger, FingerWithRing>();

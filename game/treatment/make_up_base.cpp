@@ -54,7 +54,7 @@ void VelmoraMakeUpBaseState::BakeFaceWhenStill(Action then) {
 MeshCollider& VelmoraMakeUpBaseState::CreateMeshColliderOfFace() const {
   SkinnedMeshRenderer& face = Client().faceWithBlendShapes->SkinnedMeshRenderer();
   SceneObject& object = SceneObject::Create(face.Owner().name);
-  object.SetRotation(Euler({0, 180, 0}));
+  object.SetRotation(FromEuler({0, 180, 0}));
   return object.AddComponent<MeshCollider>([&](MeshCollider& collider) { collider.mesh = face.BakeMesh(); });
 }
 

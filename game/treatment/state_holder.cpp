@@ -6,6 +6,7 @@
 #include "game/tools/curler.h"
 #include "game/tools/remover.h"
 #include "game/tools/ring.h"
+#include "game/treatment/make_up_base.h"
 
 void StateHolder::Describe(Fields& fields) {
   fields.Add("velmoraCharacter", velmoraCharacter);
@@ -20,6 +21,9 @@ void StateHolder::Describe(Fields& fields) {
   fields.Require("ringState", ringState);
   fields.Require("ToolRing", ToolRing);
   fields.Require("fingerWithRing", fingerWithRing);
+  fields.Require("eyelidMakeUpStateHolder", eyelidMakeUpStateHolder);
+  fields.Require("lipsMakeUpStateHolder", lipsMakeUpStateHolder);
+  fields.Require("paintMirror", paintMirror);
 
   fields.Require("curlingState", curlingState);
   fields.Require("ToolLashCurler", ToolLashCurler);

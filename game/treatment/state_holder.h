@@ -7,6 +7,8 @@
 class Eyelash;
 class FingerWithRing;
 class Tool_AdderTweezer;
+class EyelidMakeUpStateHolder;
+class LipsMakeUpStateHolder;
 class Tool_LashCurler;
 class Tool_RemoverTweezer;
 class Tool_Ring;
@@ -32,6 +34,9 @@ struct StateHolder : MiniGamesBaseStateHolder {
   Ref<SceneObject> ringState;
   Ref<Tool_Ring> ToolRing;
   Ref<FingerWithRing> fingerWithRing;
+  Ref<EyelidMakeUpStateHolder> eyelidMakeUpStateHolder;
+  Ref<LipsMakeUpStateHolder> lipsMakeUpStateHolder;
+  Ref<SceneObject> paintMirror;
 
   Ref<SceneObject> curlingState;
   Ref<Tool_LashCurler> ToolLashCurler;

@@ -17,6 +17,7 @@
 #include "game/treatment/ending.h"
 #include "game/treatment/one_by_one.h"
 #include "game/treatment/removing.h"
+#include "game/treatment/make_up_steps.h"
 
 namespace {
 
@@ -36,6 +37,14 @@ StateType Manager::GetGameType(VelmoraStates step) const {
       return StateType::Of<VelmoraOneByOneExtensionState>();
     case VelmoraStates::CurlingState:
       return StateType::Of<VelmoraCurlingState>();
+    case VelmoraStates::EyeshadowMakeUp:
+      return StateType::Of<VelmoraEyeshadowMakeUp>();
+    case VelmoraStates::LipsMakeUp:
+      return StateType::Of<VelmoraLipsMakeUp>();
+    case VelmoraStates::Eyeliner:
+      return StateType::Of<VelmoraEyelinerMakeUp>();
+    case VelmoraStates::Glitter:
+      return StateType::Of<VelmoraGlitterMakeUp>();
     default:
       throw std::out_of_range("velmoraStateEnum: " + EnumName(step) + " cannot be played");
   }

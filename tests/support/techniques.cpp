@@ -5,6 +5,10 @@ Technique TechniqueFor(VelmoraStates step) {
       {VelmoraStates::RemovingState, PullOldLashes},
       {VelmoraStates::AddingState, LayStrip},
       {VelmoraStates::OneByOneState, SetPiece},
+      {VelmoraStates::EyeshadowMakeUp, ShadeEyelid},
+      {VelmoraStates::Eyeliner, DrawEyeliner},
+      {VelmoraStates::Glitter, AddGlitter},
+      {VelmoraStates::LipsMakeUp, PaintLips},
       {VelmoraStates::CurlingState, Curl},
   };
   return kTechniques.at(step);

@@ -10,6 +10,10 @@ using Technique = void (*)(Beautician& player);
 
 Technique TechniqueFor(VelmoraStates step);
 
+void ShadeEyelid(Beautician& player);
+void DrawEyeliner(Beautician& player);
+void AddGlitter(Beautician& player);
+void PaintLips(Beautician& player);
 void Curl(Beautician& player);
 
 /// Taps the card with that number on a bar of strips or pieces, scrolling to it if need be.
