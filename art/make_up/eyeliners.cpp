@@ -49,13 +49,15 @@ Color Floating(vec2 mm) {
 
 Color Hearts(vec2 mm) {
   const EyePoint p(mm);
-  return Ink(std::max({InsideWing(p), InsideHeart(p.mm - vec2(63.5f, -14.5f), 2.9f), InsideHeart(p.mm - vec2(57.5f, -19.5f), 1.7f)}));
+  return Ink(std::max(
+      {InsideWing(p), InsideHeart(p.mm - vec2(63.5f, -14.5f), 2.9f), InsideHeart(p.mm - vec2(57.5f, -19.5f), 1.7f)}));
 }
 
 Color Gilded(vec2 mm) {
   const EyePoint p(mm);
-  const float inside = std::max({InsideWing(p) + .35f * Smoothstep(0, 2, p.above) * Smoothstep(.55f, .4f, std::abs(p.along - .55f)),
-                                 InsideTwinkle(p.mm - vec2(66, 15), 4), InsideTwinkle(p.mm - vec2(60.5f, 18.5f), 2.2f)});
+  const float inside =
+      std::max({InsideWing(p) + .35f * Smoothstep(0, 2, p.above) * Smoothstep(.55f, .4f, std::abs(p.along - .55f)),
+                InsideTwinkle(p.mm - vec2(66, 15), 4), InsideTwinkle(p.mm - vec2(60.5f, 18.5f), 2.2f)});
   const float metal = .66f + .24f * Smoothstep(0, .9f, inside) + .08f * Noise(vec3(mm * 1.5f, 0));
   return {vec3(metal + .3f * Specks(mm, .35f, .5f)), Crisp(inside)};
 }

@@ -26,7 +26,8 @@ vec2 Cheekbone(float t) {
 
 /// 1 on the sweep, and fading away from it.
 float NearCheekbone(vec2 mm) {
-  static const std::vector<vec2> points = Spline<vec2>{Cheekbone(.1f), Cheekbone(.35f), Cheekbone(.6f), Cheekbone(.9f)}.Sample(14);
+  static const std::vector<vec2> points =
+      Spline<vec2>{Cheekbone(.1f), Cheekbone(.35f), Cheekbone(.6f), Cheekbone(.9f)}.Sample(14);
   float near = 0;
   for (const vec2 point : points) near = std::max(near, Spot({std::abs(mm.x), mm.y}, point, {6, 6}));
   return near;
@@ -40,7 +41,9 @@ std::vector<Sequin> Strew(int seed, int count, float largest, float smallest, fl
     const float radius = mix(smallest, largest, std::pow(1 - float(sequins.size()) / count, 3.f));
     const vec2 on = Cheekbone(radius > largest / 2 ? random.Range(.08f, .62f) : random.Range());
     const Sequin sequin{on + vec2(random.InCube()) * vec2(.55f, 1) * spread, radius, random.Range(-.5f, .5f)};
-    const auto touches = [&](const Sequin& other) { return glm::distance(other.at, sequin.at) < other.radius + radius + .7f; };
+    const auto touches = [&](const Sequin& other) {
+      return glm::distance(other.at, sequin.at) < other.radius + radius + .7f;
+    };
     if (std::ranges::none_of(sequins, touches)) sequins.push_back(sequin);
   }
   return sequins;
@@ -74,7 +77,9 @@ Color GoldDust(vec2 mm) {
   static const std::vector<Sequin> twinkles = Strew(3, 8, 4.6f, 2, 4);
   const EyePoint p(mm);
   Color color(0);
-  Dust(color, mm, std::max(NearCheekbone(mm), .8f * Spot({p.along, p.above}, {.5f, 12}, {.34f, 8}) * Smoothstep(2, 5, p.above)), kFoil);
+  Dust(color, mm,
+       std::max(NearCheekbone(mm), .8f * Spot({p.along, p.above}, {.5f, 12}, {.34f, 8}) * Smoothstep(2, 5, p.above)),
+       kFoil);
   for (const Sequin& twinkle : twinkles) Stick(color, mm, {twinkle.at, twinkle.radius}, InsideTwinkle, Hex(0xFFE890));
   return color;
 }
@@ -90,9 +95,9 @@ Color Stars(vec2 mm) {
 
 Color Hearts(vec2 mm) {
   constexpr Color kFoils[] = {Hex(0xFF4C94), Hex(0xFF9CC8), Hex(0xF42858)};
-  constexpr Sequin kHearts[] = {{{52, -24}, 4, -.25f},   {{42, -22}, 2.5f, .3f},  {{60.5f, -17}, 2.6f, -.4f},
-                                {{45, -30}, 2, .1f},     {{34, -25.5f}, 1.9f, -.2f}, {{59, -28}, 1.6f, -.3f},
-                                {{27, -20.5f}, 1.4f, .3f}, {{66, -10}, 1.6f, -.2f},  {{19, -22}, 1.1f}};
+  constexpr Sequin kHearts[] = {{{52, -24}, 4, -.25f},     {{42, -22}, 2.5f, .3f},     {{60.5f, -17}, 2.6f, -.4f},
+                                {{45, -30}, 2, .1f},       {{34, -25.5f}, 1.9f, -.2f}, {{59, -28}, 1.6f, -.3f},
+                                {{27, -20.5f}, 1.4f, .3f}, {{66, -10}, 1.6f, -.2f},    {{19, -22}, 1.1f}};
   Color color(0);
   Glaze(color, kFoils[0], .25f * Spot({std::abs(mm.x), mm.y}, {48, -25}, {15, 8}));
   Dust(color, mm, .45f * Spot({std::abs(mm.x), mm.y}, {42, -24}, {24, 6.5f}), kFoils[1]);
@@ -119,7 +124,8 @@ void SetGem(Color& color, vec2 mm, const Sequin& gem, Color stone) {
   const int facet = static_cast<int>((std::atan2(local.y, local.x) / kTau + .5f) * kFacets);
   const bool onTable = InsideHexagon(local, gem.radius * .5f) > 0;
   const float light = onTable ? .55f : .3f + .45f * std::cos((facet - 6.5f) * kTau / kFacets) + .3f * (facet % 2 - .5f);
-  Glaze(color, light > 0 ? mix(stone, kWhite, light) : Shade(stone, 1 + light), Crisp(InsideDisc(local, gem.radius - .1f)));
+  Glaze(color, light > 0 ? mix(stone, kWhite, light) : Shade(stone, 1 + light),
+        Crisp(InsideDisc(local, gem.radius - .1f)));
   Glaze(color, kWhite, Crisp(InsideTwinkle(local - vec2(-.35f, .4f) * gem.radius, gem.radius * .7f)));
 }
 
@@ -129,7 +135,8 @@ Color Gems(vec2 mm) {
   Color color(0);
   for (int i = 0; i < kGems; ++i) {
     const float t = i / (kGems - 1.f);
-    SetGem(color, mm, {Cheekbone(.03f + .72f * t), 1.1f + 1.4f * Bell(t - .42f, .32f)}, kStones[i % std::size(kStones)]);
+    SetGem(color, mm, {Cheekbone(.03f + .72f * t), 1.1f + 1.4f * Bell(t - .42f, .32f)},
+           kStones[i % std::size(kStones)]);
   }
   SetGem(color, mm, {{0, 27}, 2.8f}, kStones[2]);
   SetGem(color, mm, {{0, 32.6f}, 1.6f}, kStones[1]);

@@ -19,8 +19,8 @@ struct Family {
 
 constexpr View kEye{{43, 4}, 68};
 const Family kFamilies[] = {
-    {"eyeshadow", EyelidShades, -20, 30, kEye}, {"inner", InnerShades, -20, 20, {{34, 0}, 54}},
-    {"eyeliner", Eyeliners, -25, 25, kEye},     {"lipstick", Lipsticks, -72, -48, {{0, -59}, 54}},
+    {"eyeshadow", EyelidShades, -20, 30, kEye},      {"inner", InnerShades, -20, 20, {{34, 0}, 54}},
+    {"eyeliner", Eyeliners, -25, 25, kEye},          {"lipstick", Lipsticks, -72, -48, {{0, -59}, 54}},
     {"glitter", Glitters, -45, 40, {{50, -14}, 50}},
 };
 
@@ -41,7 +41,8 @@ void WriteLooks(const std::filesystem::path& assets) {
     for (Design& design : family.designs()) {
       FaceTexture(family, design.pattern).WritePng(file("textures", design.name));
       if (design.tints.empty()) design.tints = {{design.name, kWhite}};
-      for (const auto& [name, color] : design.tints) Swatch(design.pattern, color, family.icon).WritePng(file("icons", name));
+      for (const auto& [name, color] : design.tints)
+        Swatch(design.pattern, color, family.icon).WritePng(file("icons", name));
     }
   }
 }

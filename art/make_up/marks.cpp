@@ -46,7 +46,8 @@ void WriteGuides(const std::filesystem::path& assets) {
   const Material chalk{.name = "Chalk", .unlit = true};
   const Spline<vec2> eyelid{{14, -3}, {18, 8}, {28, 17.5f}, {42, 21.5f}, {56, 21}, {67, 17}, {70, 11}, {66, 4}};
   const Spline<vec2> innerCorner{{22, -11}, {14, -10}, {11, -4}, {16, 5}, {25, 10.5f}, {36, 11.5f}, {42, 4}, {42, -6}};
-  const Mesh lips = Dashes([](float t) { return LipBorder(t, 1); }).Append(Dashes([](float t) { return LipBorder(t, -1); }));
+  const Mesh lips =
+      Dashes([](float t) { return LipBorder(t, 1); }).Append(Dashes([](float t) { return LipBorder(t, -1); }));
   WriteModel(assets, "make_up/guides",
              {Node{"Eyelids"}.Add(Dashes(eyelid), chalk), Node{"InnerCorners"}.Add(Dashes(innerCorner), chalk),
               Node{"Lips"}.Add(lips, chalk)});
@@ -55,14 +56,14 @@ void WriteGuides(const std::filesystem::path& assets) {
 void WriteLinerPath(const std::filesystem::path& assets) {
   constexpr int kPoints = 7;
   constexpr float kFirstX = 17, kLastX = 71, kAboveEdge = 1.6f;
-    std::list<Node> points;
-    for (int i = 0; i < kPoints; ++i) {
-      const float t = i / (kPoints - 1.f), x = mix(kFirstX, kLastX, t);
-      // The pen leans toward the camera and ahead of its tip, which leaves the fresh line in sight.
-      const quat lean = UpTo(-glm::normalize(vec3(mix(.55f, .3f, t), -.7f, -.62f)));
-      points.push_back({fmt::format("Point{}", i), {OverSkin({x, WingLine(x) + kAboveEdge}, .4f), lean}});
-    }
-    WriteModel(assets, "make_up/liner_path", points);
+  std::list<Node> points;
+  for (int i = 0; i < kPoints; ++i) {
+    const float t = i / (kPoints - 1.f), x = mix(kFirstX, kLastX, t);
+    // The pen leans toward the camera and ahead of its tip, which leaves the fresh line in sight.
+    const quat lean = UpTo(-glm::normalize(vec3(mix(.55f, .3f, t), -.7f, -.62f)));
+    points.push_back({fmt::format("Point{}", i), {OverSkin({x, WingLine(x) + kAboveEdge}, .4f), lean}});
+  }
+  WriteModel(assets, "make_up/liner_path", points);
 }
 
 }  // namespace art

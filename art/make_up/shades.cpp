@@ -54,7 +54,8 @@ Color PaintAccent(Accent accent, Color light, Color deep, vec2 mm) {
   if (accent == Accent::CutCrease) cover = .95f * fade * Smoothstep(.35f, -.35f, p.above - dome);
   if (accent == Accent::Foil) {
     const float flakes = .5f + .5f * Noise(vec3(mm * 1.1f, 4), 2);
-    cover = std::max(.8f * cover, Smoothstep(-.06f, .06f, fade * soft * .95f - flakes) * Smoothstep(0, .2f, fade * soft));
+    cover =
+        std::max(.8f * cover, Smoothstep(-.06f, .06f, fade * soft * .95f - flakes) * Smoothstep(0, .2f, fade * soft));
   }
   Color color = mix(deep, light, Spot({p.along, p.above}, {.24f, 7}, {.2f, 7}) + .12f * Noise(vec3(mm * 1.6f, 2)));
   color.a = cover * Smoothstep(-.08f, .02f, p.along) * ClearOfLashes(p);
@@ -81,16 +82,32 @@ float ShadeTop(float along) {
 
 std::vector<Design> EyelidShades() {
   return {
-      ShadeDesign("rose", {{Hex(0xFFB8CC), Hex(0xF77FA8), Hex(0xD8447E)}, Hex(0x92224F), Hex(0xF0809C), Hex(0xFFE2E8, .8f)}),
-      ShadeDesign("violet", {{Hex(0xE2B8FA), Hex(0xAE6CE6), Hex(0x7836B8)}, Hex(0x421A70), Hex(0xCC74C8), Hex(0xF4DEFF, .8f)}),
-      ShadeDesign("bronze", {{Hex(0xFAD08C), Hex(0xE29A44), Hex(0xA85C2C)}, Hex(0x542A1A), Hex(0xC87448), Hex(0xFFEDB4)}),
-      ShadeDesign("ocean", {{Hex(0x9CF0EC), Hex(0x38B0EC), Hex(0x2862D0)}, Hex(0x182878), Hex(0x7C8CE4), Hex(0xD4FAFF, .8f)}),
-      ShadeDesign("peach", {{Hex(0xFFD4A8), Hex(0xFF9E74), Hex(0xF2685A)}, Hex(0xB43C3C), Hex(0xFA8C78), Hex(0xFFE8C8, .35f)}),
-      ShadeDesign("emerald", {{Hex(0xDCEC8C), Hex(0x3CC088), Hex(0x128068)}, Hex(0x0A443E), Hex(0x88A45C), Hex(0xE8FFC0)}),
-      ShadeDesign("smoky", {{Hex(0xC4BCCC), Hex(0x706880), Hex(0x38303F)}, Hex(0x1A141F), Hex(0x7C5860), Hex(0xE8E8F8, .7f)}),
-      ShadeDesign("sunset", {{Hex(0xFFE454), Hex(0xFF9838), Hex(0xF43C78), Hex(0xB028A0)}, Hex(0x701C80), Hex(0xF4588C), Hex(0xFFE8A0, .4f)}),
-      ShadeDesign("galaxy", {{Hex(0x58D8F0), Hex(0x4840D0), Hex(0x8828B8), Hex(0x301868)}, Hex(0x160C40), Hex(0xD048B0), Hex(0x9C84FF)}),
-      ShadeDesign("rainbow", {{Hex(0xFF6C9C), Hex(0xFF9C58), Hex(0xFFE45C), Hex(0x58DC94), Hex(0x40B0F8), Hex(0x8C68F0)}, Hex(0x8060E0), Hex(0xF498D0), Hex(0xFFFFFF, .25f)}),
+      ShadeDesign("rose",
+                  {{Hex(0xFFB8CC), Hex(0xF77FA8), Hex(0xD8447E)}, Hex(0x92224F), Hex(0xF0809C), Hex(0xFFE2E8, .8f)}),
+      ShadeDesign("violet",
+                  {{Hex(0xE2B8FA), Hex(0xAE6CE6), Hex(0x7836B8)}, Hex(0x421A70), Hex(0xCC74C8), Hex(0xF4DEFF, .8f)}),
+      ShadeDesign("bronze",
+                  {{Hex(0xFAD08C), Hex(0xE29A44), Hex(0xA85C2C)}, Hex(0x542A1A), Hex(0xC87448), Hex(0xFFEDB4)}),
+      ShadeDesign("ocean",
+                  {{Hex(0x9CF0EC), Hex(0x38B0EC), Hex(0x2862D0)}, Hex(0x182878), Hex(0x7C8CE4), Hex(0xD4FAFF, .8f)}),
+      ShadeDesign("peach",
+                  {{Hex(0xFFD4A8), Hex(0xFF9E74), Hex(0xF2685A)}, Hex(0xB43C3C), Hex(0xFA8C78), Hex(0xFFE8C8, .35f)}),
+      ShadeDesign("emerald",
+                  {{Hex(0xDCEC8C), Hex(0x3CC088), Hex(0x128068)}, Hex(0x0A443E), Hex(0x88A45C), Hex(0xE8FFC0)}),
+      ShadeDesign("smoky",
+                  {{Hex(0xC4BCCC), Hex(0x706880), Hex(0x38303F)}, Hex(0x1A141F), Hex(0x7C5860), Hex(0xE8E8F8, .7f)}),
+      ShadeDesign("sunset", {{Hex(0xFFE454), Hex(0xFF9838), Hex(0xF43C78), Hex(0xB028A0)},
+                             Hex(0x701C80),
+                             Hex(0xF4588C),
+                             Hex(0xFFE8A0, .4f)}),
+      ShadeDesign(
+          "galaxy",
+          {{Hex(0x58D8F0), Hex(0x4840D0), Hex(0x8828B8), Hex(0x301868)}, Hex(0x160C40), Hex(0xD048B0), Hex(0x9C84FF)}),
+      ShadeDesign("rainbow",
+                  {{Hex(0xFF6C9C), Hex(0xFF9C58), Hex(0xFFE45C), Hex(0x58DC94), Hex(0x40B0F8), Hex(0x8C68F0)},
+                   Hex(0x8060E0),
+                   Hex(0xF498D0),
+                   Hex(0xFFFFFF, .25f)}),
   };
 }
 

@@ -33,8 +33,8 @@ void FaceWithBlendshapes::SetFaceType(std::shared_ptr<Material> material) {
   _isMaterialInstantiated = false;
 }
 
-std::shared_ptr<PaintableTexturesData> FaceWithBlendshapes::GetPaintableForMaterial(int materialIndex,
-    const std::string& mainTextureName, const std::string& emissionTextureName, bool isNormalMap) {
+std::shared_ptr<PaintableTexturesData> FaceWithBlendshapes::GetPaintableForMaterial(
+    int materialIndex, const std::string& mainTextureName, const std::string& emissionTextureName, bool isNormalMap) {
   const PaintableTexturesSlotData slots{materialIndex, mainTextureName, emissionTextureName,
                                         isNormalMap ? PaintableTexturesSlotData::kNormalMap : ""};
   ++PaintableTexturesCurrentUsingCount[slots];
@@ -51,13 +51,15 @@ void FaceWithBlendshapes::ReleaseTexture(const PaintableTexturesSlotData& slots)
   users = std::max(0, users - 1);
 }
 
-std::shared_ptr<PaintableTexturesData> FaceWithBlendshapes::GetPaintableTextureForSlot(const PaintableTexturesSlotData& slots) const {
+std::shared_ptr<PaintableTexturesData> FaceWithBlendshapes::GetPaintableTextureForSlot(
+    const PaintableTexturesSlotData& slots) const {
   const auto found = std::ranges::find(CurrentPaintableTexturesData, slots, &PaintableTexturesData::GetSlotData);
   return found == CurrentPaintableTexturesData.end() ? nullptr : *found;
 }
 
 void FaceWithBlendshapes::SaveMakeUpMaterial(const PaintableTexturesData& set) {
-  for (const PaintableTexture* texture : set.Textures()) SavedMakeUpMaterial->SetTexture(texture->slot.name, texture->Snapshot());
+  for (const PaintableTexture* texture : set.Textures())
+    SavedMakeUpMaterial->SetTexture(texture->slot.name, texture->Snapshot());
 }
 
 void FaceWithBlendshapes::Borrow(const std::shared_ptr<Texture>& look) {

@@ -18,11 +18,14 @@ class FaceWithBlendshapes : public Component {
 
   /// The set that paints those slots, which all who ask for them share, with one more user counted.
   std::shared_ptr<PaintableTexturesData> GetPaintableForMaterial(int materialIndex, const std::string& mainTextureName,
-      const std::string& emissionTextureName, bool isNormalMap);
+                                                                 const std::string& emissionTextureName,
+                                                                 bool isNormalMap);
   /// Counts one user fewer, down to none. The set stays until it is baked or cleared.
   void ReleaseTexture(const PaintableTexturesSlotData& slots);
   bool IsTextureBeingUsed(const PaintableTexturesSlotData& slots) { return GetPaintableTextureUsingCount(slots) > 0; }
-  int GetPaintableTextureUsingCount(const PaintableTexturesSlotData& slots) { return PaintableTexturesCurrentUsingCount[slots]; }
+  int GetPaintableTextureUsingCount(const PaintableTexturesSlotData& slots) {
+    return PaintableTexturesCurrentUsingCount[slots];
+  }
   /// Null when there is none.
   std::shared_ptr<PaintableTexturesData> GetPaintableTextureForSlot(const PaintableTexturesSlotData& slots) const;
   /// Keeps what the set's slots show now, for undo.

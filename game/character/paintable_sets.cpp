@@ -17,7 +17,8 @@ constexpr int kNormalGroup = 10;
 PaintableTexturesData::PaintableTexturesData(FaceWithBlendshapes& face, const PaintableTexturesSlotData& slots)
     : FaceWithBlendShapes(face), slots_(slots) {
   const auto add = [&](const std::string& slot, bool withCloner) -> PaintableTexture& {
-    PaintableTexture& texture = KZ_Renderer_Material_PaintableSetUpHelper::SetUp(face.Owner(), slots.Index, slot, withCloner);
+    PaintableTexture& texture =
+        KZ_Renderer_Material_PaintableSetUpHelper::SetUp(face.Owner(), slots.Index, slot, withCloner);
     texture.size = kSize;
     return texture;
   };

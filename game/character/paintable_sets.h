@@ -27,7 +27,8 @@ class PaintableTexturesData {
 
   void Activate() const;
   /// Undo: gives those slots back what the face last saved for them.
-  void ClearMakeUp(const std::string& mainTextureName, const std::string& emissionTextureName, const std::string& normalMapName);
+  void ClearMakeUp(const std::string& mainTextureName, const std::string& emissionTextureName,
+                   const std::string& normalMapName);
   /// Bakes the paint into the slots.
   void RemovePaintableTextures();
 

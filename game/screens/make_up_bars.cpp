@@ -51,7 +51,9 @@ ToolMakeUpBase& EyelinerObjectReceiver::Tool() const { return *Treatment().eyeli
 
 ToolMakeUpBase& EyeshadowSelectionReceiver::Tool() const { return *Treatment().eyelidMakeUpStateHolder->eyeShadowTool; }
 
-ToolMakeUpBase& SmallEyeshadowSelectionReceiver::Tool() const { return *Treatment().eyelidMakeUpStateHolder->eyeShadowSmall; }
+ToolMakeUpBase& SmallEyeshadowSelectionReceiver::Tool() const {
+  return *Treatment().eyelidMakeUpStateHolder->eyeShadowSmall;
+}
 
 ToolMakeUpBase& LipstickChooseBarReceiver::Tool() const { return *Treatment().lipsMakeUpStateHolder->toolLipstick; }
 
@@ -89,7 +91,8 @@ void GlitterSelectionReceiver::OnObjectSelected(std::shared_ptr<const GlitterUpg
   SelectedUpgrade = option;
 }
 
-void GlitterSelectionReceiver::SetGlitter(const std::shared_ptr<Texture>& albedo, const std::shared_ptr<Texture>& emission, Color color) {
+void GlitterSelectionReceiver::SetGlitter(const std::shared_ptr<Texture>& albedo,
+                                          const std::shared_ptr<Texture>& emission, Color color) {
   FaceWithBlendshapes& face = ToolMakeUpBase::FaceWithBlendShapes();
   face.Borrow(albedo);
   Material& material = *face.GetInstantiatedMaterial();

@@ -31,8 +31,10 @@ void RegisterScreenTypes() {
   Types::Register<UnlockScreenUiControl, UnlockScreenUiObject, UnlockItemsScreen, UnlockScreenControllerWithoutLoading,
                   UnlockScreenShelfAnimator, UnlockSprite>();
   Types::Register<EyelinerChooseBar, EyelinerSelectObject, EyelinerObjectReceiver, EyelinerReferenceReminderUI>();
-  Types::Register<EyeshadowChooseBar, EyeshadowSelectObject, EyeshadowSelectionReceiver, EyeShadowReferenceReminderUI>();
-  Types::Register<SmallEyeshadowChooseBar, SmallEyeshadowSelectObject, SmallEyeshadowSelectionReceiver, SmallEyeShadowReferenceReminderUI>();
+  Types::Register<EyeshadowChooseBar, EyeshadowSelectObject, EyeshadowSelectionReceiver,
+                  EyeShadowReferenceReminderUI>();
+  Types::Register<SmallEyeshadowChooseBar, SmallEyeshadowSelectObject, SmallEyeshadowSelectionReceiver,
+                  SmallEyeShadowReferenceReminderUI>();
   Types::Register<LipstickChooseBar, LipstickChooseBarButton, LipstickChooseBarReceiver, LipstickReferenceReminderUI>();
   Types::Register<GlitterChooseBar, GlitterUIObject, GlitterSelectionReceiver>();
   Types::Register<ToolShelf, ToolShelfStowage, ToolShelfButton, ToolShelfSpritesDataHolder>();

@@ -47,9 +47,9 @@ void ToolEyeliner::ActiveTheTool(Action onCompleteAction) {
   // An undo takes it away from the middle of the line.
   PutPenAtStart();
   ToolMakeUpBase::ActiveTheTool({this, [this, onCompleteAction] {
-    Mover().Reset();
-    onCompleteAction();
-  }});
+                                   Mover().Reset();
+                                   onCompleteAction();
+                                 }});
 }
 
 void ToolEyeliner::SetGuide() { GuidesHelper::ShowSwipeOutside(VelmoraTargetEyeHelper::TargetEyeSide); }

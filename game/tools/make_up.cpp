@@ -60,9 +60,9 @@ void ToolMakeUpBase::ActiveTheTool(Action onCompleteAction) {
   CanAutoCompleteOnDeactivate = true;
   SetPaintersEnabled(false);
   ToolBase::ActiveTheTool({this, [this, onCompleteAction] {
-    SetPaintersEnabled(true);
-    onCompleteAction();
-  }});
+                             SetPaintersEnabled(true);
+                             onCompleteAction();
+                           }});
   // A second pick can come while it is flying in.
   if (!std::exchange(isInUse_, true)) SetPaintableTexture();
   SetTargetTexture();
@@ -72,7 +72,8 @@ void ToolMakeUpBase::ActiveTheTool(Action onCompleteAction) {
 
 void ToolMakeUpBase::SetPaintableTexture() {
   FaceWithBlendshapes& face = FaceWithBlendShapes();
-  _paintableTextures = face.GetPaintableForMaterial(targetPaintMaterialIndex, mainTextureName, emissionTextureName, IsPaintingNormalMap());
+  _paintableTextures = face.GetPaintableForMaterial(targetPaintMaterialIndex, mainTextureName, emissionTextureName,
+                                                    IsPaintingNormalMap());
   face.SaveMakeUpMaterial(*_paintableTextures);
 }
 
@@ -88,7 +89,8 @@ void ToolMakeUpBase::SetTargetTexture() {
   for (const Ref<SpherePainter>& painter : normalPainters) painter->target = _paintableTextures->normalTexture;
 }
 
-void ToolMakeUpBase::ConfigurePaintSphere(SpherePainter& painter, const std::shared_ptr<Texture>& texture, Color color) const {
+void ToolMakeUpBase::ConfigurePaintSphere(SpherePainter& painter, const std::shared_ptr<Texture>& texture,
+                                          Color color) const {
   FaceWithBlendShapes().Borrow(texture);
   painter.texture = texture;
   painter.color = color;

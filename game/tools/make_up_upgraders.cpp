@@ -27,6 +27,6 @@ void ToolEyeshadowUpgrader::UpgradeItems(const UpgradeKind& kind) {
 
 void ToolLipstickUpgrader::UpgradeItems(const UpgradeKind& kind) {
   ToolMakeUpUpgrader::UpgradeItems(kind);
-  KZ_Renderer_Material_MaterialChangeUtility::ChangeSharedMaterial(*meshRenderer, tipMaterialIndex,
-      dynamic_cast<const LipstickUpgrade&>(*kind).lipstickTipMaterial);
+  KZ_Renderer_Material_MaterialChangeUtility::ChangeSharedMaterial(
+      *meshRenderer, tipMaterialIndex, dynamic_cast<const LipstickUpgrade&>(*kind).lipstickTipMaterial);
 }

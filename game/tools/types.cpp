@@ -4,10 +4,10 @@
 #include "game/tools/aiming.h"
 #include "game/tools/attachments.h"
 #include "game/tools/curler.h"
-#include "game/tools/lash_line.h"
 #include "game/tools/eyeliner.h"
-#include "game/tools/make_up_upgraders.h"
+#include "game/tools/lash_line.h"
 #include "game/tools/line_mover.h"
+#include "game/tools/make_up_upgraders.h"
 #include "game/tools/mover.h"
 #include "game/tools/remover.h"
 #include "game/tools/ring.h"
@@ -30,7 +30,7 @@ void RegisterToolTypes() {
   Types::Register<ToolUpgrader, ToolUpgraderWithoutMovement, ToolUpgradeItem, ToolUpgradeItemController,
                   UpgradeItemTypeEnum>();
   Types::Register<ToolEyeShadow, ToolSmallEyeShadow, ToolLipstick, ToolGlitter, ToolEyeliner, EyelinerPositions,
-  ToolMakeUpUpgrader, ToolEyeshadowUpgrader, ToolSmallEyeshadowUpgrader, ToolLipstickUpgrader>();
+                  ToolMakeUpUpgrader, ToolEyeshadowUpgrader, ToolSmallEyeshadowUpgrader, ToolLipstickUpgrader>();
   Types::Register<Tool_LashCurler, LashCurlerMovementWithLimit>();
   Types::Register<Tool_RemoverTweezer, Collider_Tool_RemoverTweezer, Tool_AdderTweezer, Collider_Tool_AdderTweezer,
                   LashLineFollower, Tool_Ring, Collider_Tool_Ring, Tool_Ring_LimitChanger, FingerWithRing>();

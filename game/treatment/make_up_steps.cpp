@@ -171,7 +171,9 @@ void VelmoraLipsMakeUp::ClearMakeUp() {
   Undo(Lipstick().tool, [this] { Offer(Lipstick()); });
 }
 
-float VelmoraLipsMakeUp::GetSuccessRatio() { return Lipstick().Score(LipstickChooseBarReceiver::SelectedUpgrade, 20, 59); }
+float VelmoraLipsMakeUp::GetSuccessRatio() {
+  return Lipstick().Score(LipstickChooseBarReceiver::SelectedUpgrade, 20, 59);
+}
 
 void VelmoraLipsMakeUp::OnExit() {
   VelmoraMakeUpBaseState::OnExit();

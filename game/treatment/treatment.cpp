@@ -15,9 +15,9 @@
 #include "game/treatment/adding.h"
 #include "game/treatment/curling.h"
 #include "game/treatment/ending.h"
+#include "game/treatment/make_up_steps.h"
 #include "game/treatment/one_by_one.h"
 #include "game/treatment/removing.h"
-#include "game/treatment/make_up_steps.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "game/treatment/treatment.h"
 #include "platform/data/types.h"
 
-void RegisterTreatmentTypes() { Types::Register<VelmoraGameStateManager, LevelDataHolder, LevelDataProvider>();
- Types::Register<EyelidMakeUpStateHolder, LipsMakeUpStateHolder>();
- }
+void RegisterTreatmentTypes() {
+  Types::Register<VelmoraGameStateManager, LevelDataHolder, LevelDataProvider>();
+  Types::Register<EyelidMakeUpStateHolder, LipsMakeUpStateHolder>();
+}

@@ -46,7 +46,8 @@ PixelRect CoverOf(const Bitmap& picture) {
 /// around it.
 PixelRect Spread(const PixelRect& region, const Texture& texture, glm::ivec2 size) {
   if (region.IsEmpty()) return {};
-  return {glm::max((region.min - 1) * size / texture.Size(), 0), glm::min((region.end + 1) * size / texture.Size(), size)};
+  return {glm::max((region.min - 1) * size / texture.Size(), 0),
+          glm::min((region.end + 1) * size / texture.Size(), size)};
 }
 
 }  // namespace
@@ -95,7 +96,8 @@ void TextureStack::Lay(const PixelRect& region) {
   std::vector<Source> sources;
   for (const Laid& laid : laid_) {
     const Layer& layer = laid.layer;
-    sources.push_back({layer, layer.texture->Pixels(), layer.emission ? &layer.emission->Pixels() : nullptr, laid.reach});
+    sources.push_back(
+        {layer, layer.texture->Pixels(), layer.emission ? &layer.emission->Pixels() : nullptr, laid.reach});
   }
   Bitmap& flat = flat_->Edit(region);
   const Bitmap& ground = sources.front().texture;
@@ -103,11 +105,13 @@ void TextureStack::Lay(const PixelRect& region) {
   const glm::ivec2 size = region.end - region.min;
   ParallelFor(size.y, kPixelsPerThread / size.x, [&](int firstRow, int endRow) {
     for (int y = region.min.y + firstRow; y < region.min.y + endRow; ++y) {
-      for (int x = region.min.x; x < region.end.x; ++x) flat.At(x, y) = Modulate(ground.Stretched({x, y}, flat.Size()), tint);
+      for (int x = region.min.x; x < region.end.x; ++x)
+        flat.At(x, y) = Modulate(ground.Stretched({x, y}, flat.Size()), tint);
       for (const Source& source : std::span(sources).subspan(1)) {
         if (y < source.reach.min.y || y >= source.reach.end.y) continue;
         const int end = std::min(region.end.x, source.reach.end.x);
-        for (int x = std::max(region.min.x, source.reach.min.x); x < end; ++x) source.LayOver(flat.At(x, y), {x, y}, flat.Size());
+        for (int x = std::max(region.min.x, source.reach.min.x); x < end; ++x)
+          source.LayOver(flat.At(x, y), {x, y}, flat.Size());
       }
     }
   });

@@ -29,12 +29,7 @@ constexpr EyeSide kEyes[] = {EyeSide::Left, EyeSide::Right};
 const auto kUnhurried = AllOf(Ge(5), Le(25));
 
 /// Makes every treatment the one of that table in data/test/lash_levels.yaml.
-void UseLevel(const std::string& table) {
-  for (const auto& shipped : LevelFunnelManager::Instance().levelFunnelsData) {
-    Assets::Load<LevelFunnelData>(shipped->ResourcePath())->levelDataHolder =
-        Assets::Load<const LevelDataHolder>("test/lash_levels#" + table);
-  }
-}
+void UseLevel(const std::string& table) { UseLevels("test/lash_levels#" + table); }
 
 EyelashDataHolder& Data(EyeSide eye) { return Beautician::Lash(eye).EyelashDataHolder(); }
 bool HasOldLashes(EyeSide eye) { return Data(eye).eyelashRemovingData.removableEyelashHolder->IsActive(); }

@@ -142,3 +142,9 @@ bool Beautician::Steer(const SceneObject& part, Vec3 target, float seconds, floa
 void Beautician::Hold(float seconds) {
   for (const double end = Clock::Now() + seconds; Clock::Now() < end && !StepEnded();) Wait(FrameSeconds());
 }
+
+void UseLevels(const std::string& path) {
+  for (const auto& shipped : LevelFunnelManager::Instance().levelFunnelsData) {
+    Assets::Load<LevelFunnelData>(shipped->ResourcePath())->levelDataHolder = Assets::Load<const LevelDataHolder>(path);
+  }
+}

@@ -53,3 +53,6 @@ class Beautician : public Player {
 
   Ref<VelmoraBaseState> step_;
 };
+
+/// Gives every funnel the level table at `path`, whatever the campaign holds. Call it as soon as the player exists.
+void UseLevels(const std::string& path);

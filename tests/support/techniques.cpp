@@ -2,14 +2,10 @@
 
 Technique TechniqueFor(VelmoraStates step) {
   static const std::map<VelmoraStates, Technique> kTechniques = {
-      {VelmoraStates::RemovingState, PullOldLashes},
-      {VelmoraStates::AddingState, LayStrip},
-      {VelmoraStates::OneByOneState, SetPiece},
-      {VelmoraStates::EyeshadowMakeUp, ShadeEyelid},
-      {VelmoraStates::Eyeliner, DrawEyeliner},
-      {VelmoraStates::Glitter, AddGlitter},
-      {VelmoraStates::LipsMakeUp, PaintLips},
-      {VelmoraStates::CurlingState, Curl},
+      {VelmoraStates::RemovingState, PullOldLashes}, {VelmoraStates::AddingState, LayStrip},
+      {VelmoraStates::OneByOneState, SetPiece},      {VelmoraStates::EyeshadowMakeUp, ShadeEyelid},
+      {VelmoraStates::Eyeliner, DrawEyeliner},       {VelmoraStates::Glitter, AddGlitter},
+      {VelmoraStates::LipsMakeUp, PaintLips},        {VelmoraStates::CurlingState, Curl},
   };
   return kTechniques.at(step);
 }

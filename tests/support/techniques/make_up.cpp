@@ -2,10 +2,13 @@
 #include "game/tools/eyeliner.h"
 #include "game/tools/line_mover.h"
 #include "game/treatment/make_up_base.h"
+#include "platform/ui/rect_transform.h"
 #include "tests/support/beautician.h"
 #include "tests/support/techniques.h"
 
 namespace {
+
+constexpr float kLookingSeconds = 0.6f;
 
 /// Takes the first open card in sight, which is the one she wants unless that is locked. False if no such bar shows.
 template <class Bar>
@@ -13,11 +16,17 @@ bool Pick(Beautician& player) {
   const std::vector<Bar*> bars = Scene::FindComponents<Bar>();
   if (bars.empty() || !bars.front()->showing) return false;
   player.Release();
-  for (const ChooseBarButtonBase* card : bars.front()->Owner().template GetComponentsInChildren<ChooseBarButtonBase>()) {
+  player.Hold(kLookingSeconds);
+  if (player.StepEnded() || !bars.front()->showing) return true;
+  for (const ChooseBarButtonBase* card :
+       bars.front()->Owner().template GetComponentsInChildren<ChooseBarButtonBase>()) {
     if (!card->IsUnlocked() || !player.CanPress(card->Owner().name)) continue;
     player.TapOn(card->Owner());
-    break;
+    return true;
   }
+  // The row has been left at its locked end.
+  const float height = bars.front()->Owner().template RequireComponent<RectTransform>().ScreenRect().Center().y;
+  player.Swipe({Player::At(0.2f, 0).x, height}, {Player::At(0.8f, 0).x, height}, Player::kTopSpeed);
   return true;
 }
 
