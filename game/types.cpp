@@ -5,6 +5,7 @@
 #include "game/eyelashes/types.h"
 #include "game/levels/types.h"
 #include "game/screens/types.h"
+#include "game/store/types.h"
 #include "game/tools/types.h"
 #include "game/treatment/types.h"
 
@@ -16,4 +17,5 @@ void RegisterGameTypes() {
   RegisterToolTypes();
   RegisterTreatmentTypes();
   RegisterScreenTypes();
+  RegisterStoreTypes();
 }

@@ -2,6 +2,7 @@
 
 #include "art/kit/program.h"
 #include "art/salon/rooms.h"
+#include "art/salon/store_pictures.h"
 
 namespace art {
 namespace {
@@ -21,6 +22,7 @@ void WriteLook(const std::filesystem::path& assets, const Room& room, int look) 
   write("couch", couch);
   write("decor", decor);
   write("walls", shell);
+  if (look > 0) WriteStorePictures(assets, room, look);
 }
 
 }  // namespace

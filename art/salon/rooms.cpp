@@ -66,6 +66,20 @@ Prop SalonDecor(int look) {
   return decor.Add(Balloons({kRose, kWhite, kGold, kPink}), OnFloor(1.0f, 0.55f, 0.65f));
 }
 
+Prop SalonShowpiece(int look) {
+  Prop still;
+  if (look == 1) {
+    still.Add(Trolley(kChrome, kPink, {kRose, kMint, kLilac, kPeach}), OnFloor(-0.22f, 0, 1.3f));
+    return still.Add(Picture(HeartDrawing(), Gloss(kPink), kWhite, kRose), Hung(0.3f, 0.85f, 0.4f, 1.2f));
+  }
+  if (look == 2) {
+    still.Add(Cabinet(1.0f, kSeafoam, kBrass));
+    return still.AddPair(Bouquet(kPorcelain, {kRose, kWhite, kPink}), Hung(0.26f, kCabinetHeight, 0, 1.2f));
+  }
+  still.Add(Chandelier(), Hung(-0.2f, 0.8f, -0.3f, 1.7f));
+  return still.Add(Balloons({kRose, kWhite, kGold, kPink}), OnFloor(0.4f, 0.2f, 0.65f));
+}
+
 Prop SpaCouch(int look) {
   const SeatStyle styles[kLooks] = {{Backrest::Slats, kCream, kOak, {}, 0.85f},
                                     {Backrest::Plain, kPeach, kOak, {kCream}, 1.0f},
@@ -99,6 +113,19 @@ Prop SpaDecor(int look) {
                    OnWall(0, 1.42f));
 }
 
+Prop SpaShowpiece(int look) {
+  Prop still;
+  if (look == 1) {
+    return still.Add(Mirror(Circle(0.36f), kOak), Hung(0, 0.7f, 0))
+        .Add(Lantern(kPeach), Hung(0.34f, 0.9f, -0.3f, 1.3f));
+  }
+  if (look == 2) {
+    return still.Add(Palm(kPorcelain), OnFloor(-0.2f, 0.3f))
+        .Add(SideTable(kOak, Towels(kPeach)), OnFloor(0.26f, -0.2f));
+  }
+  return still.Add(Fountain()).Add(Candles(), OnFloor(-0.3f, -0.4f, 1.6f));
+}
+
 Prop LoungeCouch(int look) {
   const SeatStyle styles[kLooks] = {{Backrest::Plain, Hex(0xB9AEC9), kChrome, {}, 0.85f},
                                     {Backrest::Channels, kMint, kChrome, {kWhite}, 1.0f},
@@ -106,6 +133,8 @@ Prop LoungeCouch(int look) {
                                     {Backrest::Tufted, kRose, kBrass, {kGold, kWhite}, 1.3f}};
   return Prop().Add(Sofa(styles[look]), OnFloor(0, kSofaZ));
 }
+
+Outline StarMirror() { return RoundCorners(Star(0.56f, 5, 0.58f), 0.06f, 2, true); }
 
 Prop LoungeDecor(int look) {
   const Coat metal = look < 2 ? kChrome : kBrass;
@@ -123,9 +152,22 @@ Prop LoungeDecor(int look) {
   if (look == 2) {
     return decor.Add(NeonSign(HeartDrawing(), kRose), OnWall(0, 1.5f, 0.8f)).Add(MirrorBall(), Hung(0, 2.3f, 0.4f));
   }
-  decor.Add(Mirror(RoundCorners(Star(0.56f, 5, 0.58f), 0.06f, 2, true), kBrass, 20), OnWall(0, 1.38f));
+  decor.Add(Mirror(StarMirror(), kBrass, 20), OnWall(0, 1.38f));
   decor.Add(Pouffe(kMint, metal), OnFloor(-0.7f, -0.55f)).Add(NeonSign(CrownDrawing(), kGold), OnWall(0, 2.62f, 0.6f));
   return decor.AddPair(Chandelier(), Hung(0.68f, 2.42f, 0.4f));
+}
+
+Prop LoungeShowpiece(int look) {
+  Prop still;
+  if (look == 1) {
+    still.Add(SideTable(kChrome, Bouquet(kChrome, {kRose, kWhite, kLilac})), OnFloor(-0.2f, 0.2f));
+    return still.Add(Pouffe(kPink, kChrome), OnFloor(0.2f, -0.2f));
+  }
+  if (look == 2) {
+    still.Add(MirrorBall(), Hung(0.26f, 0.8f, -0.4f, 2));
+    return still.Add(Balloons({kGold, kRose, kWhite, kLilac, kPink}), OnFloor(-0.25f, 0.2f, 0.65f));
+  }
+  return still.Add(Mirror(StarMirror(), kBrass, 20), Hung(0, 0.6f, 0));
 }
 
 }  // namespace
@@ -162,7 +204,8 @@ Room Salon() {
              {kGold, kRose, kWhite, kPink, kBlush},
              kRose}}},
           SalonCouch,
-          SalonDecor};
+          SalonDecor,
+          SalonShowpiece};
 }
 
 Room Spa() {
@@ -187,7 +230,8 @@ Room Spa() {
          {kGold, kTeal, kWhite, kMint, kSeafoam},
          kPeach}}},
       SpaCouch,
-      SpaDecor};
+      SpaDecor,
+      SpaShowpiece};
 }
 
 Room Lounge() {
@@ -217,7 +261,8 @@ Room Lounge() {
          {kGold, kPlum, kGold, kViolet, kLilac},
          kRose}}},
       LoungeCouch,
-      LoungeDecor};
+      LoungeDecor,
+      LoungeShowpiece};
 }
 
 }  // namespace art

@@ -1,6 +1,7 @@
 #include "game/screens/end_level_screen.h"
 
 #include "framework/core/debug_log.h"
+#include "framework/core/progression.h"
 #include "framework/events/events.h"
 #include "framework/services/analytics.h"
 #include "framework/ui/progress_bar.h"
@@ -11,6 +12,8 @@
 #include "game/screens/reward_screens.h"
 #include "game/screens/unlock_progress.h"
 #include "game/screens/unlock_screen.h"
+#include "game/store/upgrade_manager.h"
+#include "game/store/visits.h"
 #include "platform/ui/controls.h"
 
 namespace {
@@ -94,7 +97,14 @@ void EndLevelScreenController::QueueProgressScreens(int level) {
   }
 }
 
-void EndLevelScreenController::OnEndScreensDone() { KZ_Events_Level_LoadCurrentProgressionEvent::Send(); }
+void EndLevelScreenController::OnEndScreensDone() {
+  // The win has advanced the progression by now.
+  const int played = KZ_ProgressionSystem_ProgressionManager::CurrentCoreProgression() - 1;
+  StoreOpenerAtLevel& visits = StoreOpenerAtLevel::Instance();
+  if (!visits.ShouldOpenStore(played)) return KZ_Events_Level_LoadCurrentProgressionEvent::Send();
+  visits.SetTutorialCompleteIfHas(played);
+  StoreUpgradeManager::Instance().SetToStore();
+}
 
 void EndLevelRenderCamera::Describe(Fields& fields) {
   KZ_Patterns_SingletonMono::Describe(fields);

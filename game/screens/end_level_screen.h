@@ -16,8 +16,8 @@ class RateUsButton : public KZ_UIComponents_UIButton {
   void OnClick() override;
 };
 
-/// The screen of a won level: its reward, its unlocks and the day's reward in turn, and then the next level.
-/// It must be opened before the win advances the progression.
+/// The screen of a won level: its reward, its unlocks and the day's reward in turn, and then the next level or
+/// a visit to the store. It must be opened before the win advances the progression.
 class EndLevelScreenController : public KZ_UISystem_UIScreen, public IEndScreen {
  public:
   static constexpr int kMostStars = 3;
