@@ -192,7 +192,7 @@ std::vector<Look> StripLooks() {
 
 std::vector<Look> PieceLooks() {
   return {{"fan", [] { return Fan(15, 10, kInk, kInkTip); }},
-          {"heart", [] { return Charm(Cut::Heart, Hex(0xFF5C8F), Hex(0xB8205E), Hex(0xFF8FC0)); }},
+          {"bow", [] { return Charm(Cut::Bow, Hex(0xFF5C8F), Hex(0xB8205E), Hex(0xFF8FC0)); }},
           {"plume", Plume},
           {"star", [] { return Charm(Cut::Star, Hex(0xFFD95E), Hex(0x7A4A12), Hex(0xF0B030)); }},
           {"dewdrops", Dewdrops},

@@ -10,8 +10,8 @@ constexpr int kIconSamples = 4;
 
 /// A strip bent as it lies on a shut lid.
 Image StripIcon(const Sketch& strip) {
-  constexpr vec2 kPivot(.46f, -.1f);
-  constexpr float kRoots = .45f, kTips = .84f, kHalfAngle = .8f;
+  constexpr vec2 kPivot(.44f, -.08f);
+  constexpr float kRoots = .45f, kTips = .87f, kHalfAngle = .76f;
   return Image(kIconSize, kIconSize)
       .Fill(
           [&](vec2 uv) {

@@ -78,7 +78,7 @@ std::list<Node> StripModel(Side side) {
 }
 
 std::list<Node> PieceModel() {
-  return {Node{"Tuft"}.Add(Inset(TuftSheet(1.08f * kLength)), Painted("Piece", "piece_fan")),
+  return {Node{"Tuft"}.Add(Inset(TuftSheet(1.12f * kLength)).Scale({1.25f, 1, 1}), Painted("Piece", "piece_fan")),
           Node{"Glue"}.Add(Ellipsoid(vec3(1.2f, 1.2f, 1.5f) * kMm, 10), {"Glue", Hex(0xF2FBFF), .1f})};
 }
 

@@ -19,8 +19,8 @@ float Outwardness(Cut cut, vec2 point) {
   switch (cut) {
     case Cut::Star:
       return radius * (std::cos(lobe) + 1.9f * std::sin(lobe));
-    case Cut::Heart:
-      return glm::length(vec2(point.x, 1.15f * (point.y - .25f + .7f * std::pow(std::abs(point.x), .75f))));
+    case Cut::Bow:
+      return glm::length(glm::pow(glm::abs(point / vec2(1.2f, .2f + .75f * std::abs(point.x))), vec2(1.7f)));
     case Cut::Flower:
       return radius / (.5f + .5f * std::sqrt(std::abs(std::cos(2.5f * lobe))));
     case Cut::Round:
@@ -89,7 +89,7 @@ void Sketch::DrawJewel(Cut cut, vec2 centre, float radius, Color color) {
     const vec2 within = (point - centre) / radius;
     const float out = Outwardness(cut, within);
     Color lit = mix(color, Shade(color * color, .8f), Smoothstep(.6f, 1.05f, out + .12f * within.y));
-    if (cut == Cut::Flower) {
+    if (cut == Cut::Flower || cut == Cut::Bow) {
       lit = mix(lit, kGold, Coverage((glm::length(within) - .3f) * radius));
     } else {
       lit = mix(lit, kWhite, Bell(glm::distance(within, kGlint), .3f));

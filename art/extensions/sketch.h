@@ -16,7 +16,8 @@ struct Hair {
   vec2 At(float t) const { return root + reach * t + vec2(4 * bow * t * (1 - t), 0); }
 };
 
-enum class Cut { Round, Star, Heart, Flower };
+/// Each looks right upside down too, as it is seen when the eye opens.
+enum class Cut { Round, Star, Bow, Flower };
 
 /// False lashes as the player sees them on a shut lid: the roots are at the top, and the hairs hang down.
 class Sketch {

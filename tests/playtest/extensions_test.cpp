@@ -120,7 +120,7 @@ TEST(Playtest, Adding) {
     EXPECT_TRUE(player.Sees("StripReminder"));
 
     // She wants strip 1, and gets it only on the right.
-    PickLashes(player, "LongEyelashBar", eye == EyeSide::Left ? 3 : 1);
+    PickLashes(player, "LongEyelashBar", eye == EyeSide::Left ? 4 : 1);
     player.Wait(0.7f);
     player.Shot("brought");
     WorkUntil(player, [] { return Treatment().ToolAdderTweezer->_colliderObject->LaidBoneCount() >= 8; });
@@ -164,7 +164,7 @@ TEST(Playtest, OneByOne) {
     WorkUntil(player, [&] { return ring.addedPieceCount == 3; });
     player.Wait(0.9f);
     player.Shot("after");
-    EXPECT_THAT(Pieces(eye), ::testing::ElementsAre("Heart", "Fan", "Heart"));
+    EXPECT_THAT(Pieces(eye), ::testing::ElementsAre("Bow", "Fan", "Bow"));
     EXPECT_FALSE(player.Sees("EyelashPieceBar"));
     player.WaitUntil(
         "the step's end", [&] { return player.StepEnded(); }, 0.2f);
