@@ -52,4 +52,5 @@ enum class InstructionType {
   PickNewEyelash,
   SpreadTheGlue,
   CurlTheLashes,
+  RemoveTheEyelashLeftward,
 };

@@ -50,6 +50,7 @@ const std::map<InstructionType, std::string> kInstructionTexts = {
     {InstructionType::TapAndHoldToBurn, "Tap & Hold To Burn"},
     {InstructionType::TapFinishDecorations, "Tap To Finish Decorate"},
     {InstructionType::RemoveTheEyelash, "Pull to the right"},
+    {InstructionType::RemoveTheEyelashLeftward, "Pull to the left"},
     {InstructionType::PaintTheEyelash, "Paint the lashes"},
     {InstructionType::BrushTheEyelash, "Brush the lashes"},
     {InstructionType::CleanTheEyelash, "Clean the skin"},

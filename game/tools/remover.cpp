@@ -108,7 +108,8 @@ void Tool_RemoverTweezer::SetRemoveableEyelashList(OldLashes lashes) {
 void Tool_RemoverTweezer::ActiveTheTool() {
   ActiveTheTool({this, [this] {
                    _colliderObject->Owner().SetActive(true);
-                   GuidesHelper::ShowSwipeOutside(VelmoraTargetEyeHelper::TargetEyeSide);
-                   GuidesHelper::ShowInstruction(InstructionType::RemoveTheEyelash);
+                   const EyeSide eye = VelmoraTargetEyeHelper::TargetEyeSide;
+GuidesHelper::ShowSwipeOutside(eye);
+                   GuidesHelper::ShowInstruction(eye == EyeSide::Left ? InstructionType::RemoveTheEyelash : InstructionType::RemoveTheEyelashLeftward);
                  }});
 }

@@ -1,4 +1,5 @@
 #include "framework/ui/coins.h"
+#include "platform/scene/scene.h"
 #include "game/character/character.h"
 #include "game/character/face.h"
 #include "game/eyelashes/extension_spots.h"
@@ -174,6 +175,50 @@ TEST(Playtest, OneByOne) {
   EXPECT_FALSE(player.Sees("GlueHand"));
   player.Wait(1);
   player.Shot("finished");
+}
+
+/// What the treatment that has just been won came to.
+void ExpectResult(Beautician& player, int dots, int coins, int stars) {
+  const auto& bar = *Scene::FindComponents<EyelashStateBar>(Inactive::Include).at(0);
+  EXPECT_EQ(std::ssize(bar.uiDotsBarElements), dots);
+  for (const auto& dot : bar.uiDotsBarElements) EXPECT_TRUE(dot->full->IsActive());
+  const auto& wallet = KZ_Coinsystem_CoinManager::Instance();
+  EXPECT_EQ(wallet.TotalCoins() + wallet.coinsInCache, coins);
+  EXPECT_EQ(EndLevelScreenController::numberOfStars, stars);
+  for (const SceneObject* step : player.Find("Treatment/Steps").Children()) EXPECT_FALSE(step->IsActive()) << step->name;
+}
+
+TEST(Playtest, SkipWhileTheOtherStripIsOnItsWay) {
+  Beautician player({.player = {.frameRate = 144}});
+  UseLevel("StripFirst");
+  player.PlayUntil(OneByOneState);
+  WorkUntil(player, [] { return Treatment().ToolRing->addedPieceCount == 1; });
+  player.TapOn("Okay");
+  player.PlayUntil(AddingState, EyeSide::Right);
+  PickLashes(player, "LongEyelashBar", 2);
+  player.TapOn("SkipSecondEye");
+  player.Wait(0.1f);
+  player.PlayTreatment();
+  ExpectStrips(1);
+  EXPECT_EQ(Pieces(EyeSide::Left).size(), 1);
+  EXPECT_EQ(Pieces(EyeSide::Right), Pieces(EyeSide::Left));
+  ExpectResult(player, 2, 300, 3);
+}
+
+TEST(Playtest, SkipWhileAPieceIsInTheGlue) {
+  Beautician player({.player = {.frameRate = 20}});
+  UseLevel("Pieces");
+  player.PlayUntil(OneByOneState, EyeSide::Right);
+  // The left eye's step ended just now, and its tidying up must leave this one alone.
+  PickLashes(player, "EyelashPieceBar", 0);
+  EXPECT_TRUE(player.Sees("GlueHand"));
+  player.TapOn("SkipSecondEye");
+  player.Wait(2);
+  EXPECT_FALSE(Treatment().ToolRing->IsActivated);
+  EXPECT_FALSE(player.Sees("EyelashPieceBar"));
+  player.PlayTreatment();
+  EXPECT_EQ(Pieces(EyeSide::Right), Pieces(EyeSide::Left));
+  ExpectResult(player, 1, 200, 3);
 }
 
 }  // namespace
