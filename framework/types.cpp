@@ -5,6 +5,7 @@
 #include "framework/services/types.h"
 #include "framework/ui/types.h"
 #include "platform/types.h"
+#include "framework/extras/types.h"
 
 void RegisterFrameworkTypes() {
   RegisterPlatformTypes();
@@ -12,4 +13,5 @@ void RegisterFrameworkTypes() {
   RegisterInputTypes();
   RegisterInterfaceTypes();
   RegisterServiceTypes();
+  RegisterExtraTypes();
 }

@@ -10,6 +10,7 @@ namespace {
 constexpr int kPictureSize = 512;
 constexpr float kBorder = 11;
 constexpr Color kLashColor = Hex(0x3A2038);
+constexpr std::array kChoosable = {"curling", "lash_lifting", "painting", "eyeshadow", "eyeliner", "glitter", "lips", "eye_change"};
 
 /// Slim tools are made stouter by `girth`, so that they read at the size of an icon.
 Node Tool(const std::string& name, vec2 tip, float lean, float girth = 1.5f) {
@@ -159,6 +160,17 @@ std::vector<Node> StillLifes() {
   };
 }
 
+/// The frames in which it turns from side to side on the step-choice bar.
+void WritePreview(const std::filesystem::path& assets, Node stillLife) {
+  constexpr int kFrames = 6;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    const float swing = std::cos(kPi * frame / (kFrames - 1));
+    stillLife.pose = {vec3(0), Euler({0, 12 * swing, 6 * swing}), vec3(1)};
+    Photograph(Node{.children = {stillLife}}, kPictureSize / 2)
+        .WritePng(assets / "pictures/previews" / (stillLife.name + "_" + std::to_string(frame) + ".png"));
+  }
+}
+
 }  // namespace
 
 std::vector<Job> StepPictures() {
@@ -169,6 +181,7 @@ std::vector<Job> StepPictures() {
       picture.WritePng(assets / "pictures/steps" / (stillLife.name + ".png"));
       Silhouette(picture).WritePng(assets / "pictures/steps" / (stillLife.name + "_silhouette.png"));
     });
+    if (std::ranges::count(kChoosable, stillLife.name)) jobs.push_back([stillLife](const auto& assets) { WritePreview(assets, stillLife); });
   }
   return jobs;
 }

@@ -10,6 +10,7 @@
 #include "platform/base/log.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scene_file.h"
+#include "game/screens/request_bubble.h"
 
 namespace {
 
@@ -131,5 +132,7 @@ CharacterFacePositionsForAutoComplete& VelmoraCharacter::CharacterFacePositionsF
   }
   return *_characterFacePositionsForAutoComplete;
 }
+
+CharacterBubble* VelmoraCharacter::CharacterBubble() const { return Owner().GetComponentInChildren<::CharacterBubble>(); }
 
 void VelmoraCharacter::CleanScar() { faceWithBlendShapes->CleanScar(); }

@@ -4,6 +4,7 @@
 #include "platform/scene/component.h"
 
 class Animator;
+class CharacterBubble;
 class CharacterFaceGuideController;
 class CharacterMovement;
 class CharacterTimelineController;
@@ -66,6 +67,8 @@ class VelmoraCharacter : public Component {
   /// Added when she has none.
   ::CharacterMovement& CharacterMovement();
   ::CharacterTimelineController& CharacterTimelineController();
+  /// Null when she has none.
+  ::CharacterBubble* CharacterBubble() const;
   /// Made below the head on first use.
   ::CharacterFacePositionsForAutoComplete& CharacterFacePositionsForAutoComplete();
   EyeData& GetEyeData(EyeSide side) { return side == EyeSide::Right ? rightEyeData : leftEyeData; }

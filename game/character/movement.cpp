@@ -7,6 +7,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/timeline_director.h"
 #include "platform/tween/motions.h"
+#include "game/screens/request_bubble.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void CharacterMovement::GetOut() {
   for (const Ref<Animator>& eye : {rightEyeAnimator, leftEyeAnimator}) {
     if (eye) eye->SetEnabled(true);
   }
+  if (auto* bubble = Owner().GetComponentInChildren<CharacterBubble>()) bubble->SetOff(CharacterBubble::kPopSeconds);
   Timelines().StopPose();
   Timelines().MoveOutHappy();
 }

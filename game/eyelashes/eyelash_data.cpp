@@ -1,6 +1,7 @@
 #include "game/eyelashes/eyelash_data.h"
 
 #include "game/eyelashes/extension_spots.h"
+#include "game/tools/lifting_brush.h"
 
 void EyelashDataHolder::Describe(Fields& fields) {
   fields.Add("eyelashBrushingData", eyelashBrushingData);
@@ -22,3 +23,5 @@ void EyelashRingStateData::Describe(Fields& fields) {
   fields.Add("eyelashPieceColliderHolder", eyelashPieceColliderHolder);
   fields.Add("fingerPosition", fingerPosition);
 }
+
+void EyelashLiftingData::Describe(Fields& fields) { fields.Add("lashLiftingPositions", lashLiftingPositions); }

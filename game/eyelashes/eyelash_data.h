@@ -4,6 +4,7 @@
 
 class AddedEyelashColliderHolder;
 class EyelashPieceColliderHolder;
+class LashLiftingPositions;
 
 // What each step needs of one eye. The objects hang below the eye's `Eyelash`, and so stay with the client.
 
@@ -39,7 +40,9 @@ struct EyelashRingStateData {
 };
 
 struct EyelashLiftingData {
-  void Describe(Fields&) {}
+  void Describe(Fields& fields);
+
+  Ref<LashLiftingPositions> lashLiftingPositions;
 };
 
 class EyelashDataHolder : public Component {

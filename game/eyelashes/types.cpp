@@ -9,6 +9,8 @@
 #include "game/eyelashes/soft_body.h"
 #include "game/eyelashes/tool_places.h"
 #include "platform/data/types.h"
+#include "game/eyelashes/lifting_effects.h"
+#include "game/eyelashes/shapes_morpher.h"
 
 void RegisterEyelashTypes() {
   Types::Register<Eyelash, EyelashDataHolder, EyelashToolDataProvider, TransformMirrorer, LevelSetUpAutomizer>();
@@ -16,4 +18,5 @@ void RegisterEyelashTypes() {
                   EyelashSoftBodyController>();
   Types::Register<AddedEyelashColliderHolder, EyelashPieceCollider, EyelashPieceColliderHolder, EyelashPieceOfRingState,
                   BonePosition, PickedEyelashPosition, SettedBoneRotations, ExtensionEyelash>();
+  Types::Register<LashLiftingGlue, LashLiftingCurledEyelash, ShapesMorpher>();
 }

@@ -17,6 +17,8 @@
 #include "game/screens/unlock_screen.h"
 #include "game/screens/upgrade_bar_manager.h"
 #include "platform/data/types.h"
+#include "game/screens/request_bubble.h"
+#include "game/screens/step_choice_bar.h"
 
 void RegisterScreenTypes() {
   Types::Register<UiDotsBarControl, UiDotsBarElement, KZ_UI_DaysBar, DaysBarController, EyelashStateBar, StateUiBarItem,
@@ -42,4 +44,6 @@ void RegisterScreenTypes() {
                   SkipSecondEyeButton, LevelTapToStartButton, LevelTapToStartButtonCorvane, VelmoraSkipLevelButton,
                   VipSkipLevelButton, ObjectHiderIfMainProgressionIsNotEnough>();
   Types::Register<EyelashChooseObjectReceiver, EyelashPieceChooseObjectReceiver>();
+  Types::Register<StateChooseAsset, UserChooseStateAssetHolder, UserChooseMechanicChooseButton, UserChooseMechanicChooseBar>();
+  Types::Register<CharacterBubble, ExtentionBubbleItem, EyeShadowBubbleItem, EyelinerBubbleItem, LipstickBubbleItem, MascaraBubbleItem>();
 }

@@ -16,6 +16,9 @@
 #include "game/tools/upgrade_kinds.h"
 #include "game/tools/upgrader.h"
 #include "platform/data/types.h"
+#include "game/tools/lifting_brush.h"
+#include "game/tools/lifting_glue.h"
+#include "game/tools/lifting_pad.h"
 
 void RegisterToolTypes() {
   Types::Register<ExtensionUpgradeType, EyelinerUpgrade, GlitterUpgrade, EyeshadowUpgrade, SmallEyeShadowUpgrade,
@@ -34,4 +37,5 @@ void RegisterToolTypes() {
   Types::Register<Tool_LashCurler, LashCurlerMovementWithLimit>();
   Types::Register<Tool_RemoverTweezer, Collider_Tool_RemoverTweezer, Tool_AdderTweezer, Collider_Tool_AdderTweezer,
                   LashLineFollower, Tool_Ring, Collider_Tool_Ring, Tool_Ring_LimitChanger, FingerWithRing>();
+  Types::Register<ToolGlueTube, ToolGlueSpreader, LashLiftingPositions, EyelashLiftingSwipeUpBrushMovement, ToolLashLiftingBrush, LashLiftingSilicon, SiliconRemoverMovementHandler, SiliconRemoverHand>();
 }

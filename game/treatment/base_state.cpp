@@ -9,6 +9,7 @@
 #include "game/screens/steps_bar.h"
 #include "game/tools/tool.h"
 #include "platform/tween/tween.h"
+#include "game/eyelashes/eyelash.h"
 
 namespace {
 
@@ -97,6 +98,10 @@ void VelmoraBaseState::SwitchOn(SceneObject& object) {
 void VelmoraBothEyesState::OnExit() {
   VelmoraBothEyesStateHelper::RunOrSaveSecondEyeAction(*this);
   VelmoraBaseState::OnExit();
+}
+
+Action VelmoraBothEyesState::CopyOfShapes(Eyelash& from, Eyelash& to) {
+  return [from = Ref(from), to = Ref(to)] { to->SetBlendShapes(*from); };
 }
 
 void VelmoraBothEyesStateHelper::ShowSkipButton() {

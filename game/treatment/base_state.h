@@ -77,6 +77,10 @@ class VelmoraBothEyesState : public VelmoraBaseState, public IVelmoraBothEyesSta
   void OnExit() override;
   Action SetOtherEyeFromTargetEye(Eyelash&, Eyelash&) override { return nullptr; }
   void DeactivateStateForSkipping() override {}
+
+ protected:
+  /// For the steps whose whole result lies in the lashes' shapes.
+  static Action CopyOfShapes(Eyelash& from, Eyelash& to);
 };
 
 class VelmoraBothEyesStateHelper {

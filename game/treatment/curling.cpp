@@ -1,7 +1,6 @@
 #include "game/treatment/curling.h"
 
 #include "game/character/timelines.h"
-#include "game/eyelashes/eyelash.h"
 #include "game/tools/curler.h"
 #include "game/tools/tool_hints.h"
 
@@ -23,5 +22,5 @@ void VelmoraCurlingState::OnExit() {
 }
 
 Action VelmoraCurlingState::SetOtherEyeFromTargetEye(Eyelash& currentEye, Eyelash& otherEye) {
-  return [from = Ref(currentEye), to = Ref(otherEye)] { to->SetBlendShapes(*from); };
+  return CopyOfShapes(currentEye, otherEye);
 }

@@ -7,6 +7,8 @@
 #include "game/tools/remover.h"
 #include "game/tools/ring.h"
 #include "game/treatment/make_up_base.h"
+#include "game/treatment/lash_lifting.h"
+#include "platform/render/material.h"
 
 void StateHolder::Describe(Fields& fields) {
   fields.Add("velmoraCharacter", velmoraCharacter);
@@ -27,6 +29,12 @@ void StateHolder::Describe(Fields& fields) {
 
   fields.Require("curlingState", curlingState);
   fields.Require("ToolLashCurler", ToolLashCurler);
+  fields.Require("lashLiftStateHolder", lashLiftStateHolder);
+
+  fields.Require("eyeChangeState", eyeChangeState);
+  fields.Require("eyeTypes", eyeTypes);
+  fields.Add("defaultEyeCount", defaultEyeCount);
+  fields.Require("endLevelPoseState", endLevelPoseState);
 }
 
 Eyelash& StateHolder::GetEyelash(EyeSide eyeSide) const {

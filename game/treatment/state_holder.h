@@ -6,6 +6,8 @@
 
 class Eyelash;
 class FingerWithRing;
+class LashLiftStateHolder;
+class Material;
 class Tool_AdderTweezer;
 class EyelidMakeUpStateHolder;
 class LipsMakeUpStateHolder;
@@ -40,4 +42,11 @@ struct StateHolder : MiniGamesBaseStateHolder {
 
   Ref<SceneObject> curlingState;
   Ref<Tool_LashCurler> ToolLashCurler;
+  Ref<LashLiftStateHolder> lashLiftStateHolder;
+
+  Ref<SceneObject> eyeChangeState;
+  std::vector<std::shared_ptr<Material>> eyeTypes;  ///< The lenses, then the natural eyes.
+  int defaultEyeCount = 7;
+  int defaultEyeIndex = 0;  ///< Which of the natural eyes the client came with.
+  Ref<SceneObject> endLevelPoseState;
 };

@@ -18,6 +18,11 @@
 #include "game/treatment/make_up_steps.h"
 #include "game/treatment/one_by_one.h"
 #include "game/treatment/removing.h"
+#include "game/screens/request_bubble.h"
+#include "game/treatment/lash_lifting.h"
+#include "game/treatment/lenses.h"
+#include "game/treatment/pose.h"
+#include "game/treatment/step_choice.h"
 
 namespace {
 
@@ -45,6 +50,14 @@ StateType Manager::GetGameType(VelmoraStates step) const {
       return StateType::Of<VelmoraEyelinerMakeUp>();
     case VelmoraStates::Glitter:
       return StateType::Of<VelmoraGlitterMakeUp>();
+    case VelmoraStates::LashLifting:
+      return StateType::Of<VelmoraLashLiftingState>();
+    case VelmoraStates::EyeChangeState:
+      return StateType::Of<VelmoraEyeChangeState>();
+    case VelmoraStates::EndLevelPose:
+      return StateType::Of<VelmoraEndLevelPoseState>();
+    case VelmoraStates::UserChooseState:
+      return StateType::Of<VelmoraUserChooseState>();
     default:
       throw std::out_of_range("velmoraStateEnum: " + EnumName(step) + " cannot be played");
   }
@@ -134,6 +147,7 @@ void Manager::StartGame() {
   CharacterTimelineController& timelines = miniGameData.velmoraCharacter->CharacterTimelineController();
   timelines.SetDefaultPose();
   timelines.CloseEye();
+  if (auto* bubble = miniGameData.velmoraCharacter->CharacterBubble()) bubble->SetOff(CharacterBubble::kPopSeconds);
   CharacterInOutManager::Instance().SetCharacterCanWalkOut();
   InitEyelashStateBar();
   MiniGamesBaseGameStateManager::StartGame();

@@ -4,6 +4,7 @@
 #include "game/levels/level_counters.h"
 #include "game/levels/level_funnel.h"
 #include "game/levels/vip_levels.h"
+#include "game/treatment/step_choice.h"
 
 void LevelStateData::Describe(Fields& fields) {
   MiniGamesBaseLevelStateData::Describe(fields);
@@ -19,6 +20,7 @@ void LevelStateData::Describe(Fields& fields) {
   fields.Add("lipstickUpgradeUpgradeTypeEnum", lipstickUpgradeUpgradeTypeEnum);
   fields.Add("dontShowTheLipstickChooseBar", dontShowTheLipstickChooseBar);
   fields.Add("veinData", veinData);
+  fields.Add("chooseStateLevelsData", chooseStateLevelsData);
 }
 
 const LevelDataHolder& LevelDataProvider::Read() const {

@@ -4,6 +4,7 @@
 #include "game/treatment/mini_game_levels.h"
 #include "game/treatment/steps.h"
 
+class ChooseStateLevelsData;
 class VeinData;
 
 /// One step of a treatment level, with what the client wants of it. Each step reads only its own fields.
@@ -17,6 +18,7 @@ struct LevelStateData : MiniGamesBaseLevelStateData<VelmoraStates> {
   std::shared_ptr<const SmallEyeShadowUpgrade> smallEyeShadowUpgradeUpgradeTypeEnum;
   std::shared_ptr<const LipstickUpgrade> lipstickUpgradeUpgradeTypeEnum;
   std::shared_ptr<const VeinData> veinData;
+  std::shared_ptr<const ChooseStateLevelsData> chooseStateLevelsData;
 
   // With these the wanted look is taken without asking the player.
   bool dontShowTheExtensionChooseBar = false;

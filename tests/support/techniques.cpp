@@ -6,6 +6,10 @@ Technique TechniqueFor(VelmoraStates step) {
       {VelmoraStates::OneByOneState, SetPiece},      {VelmoraStates::EyeshadowMakeUp, ShadeEyelid},
       {VelmoraStates::Eyeliner, DrawEyeliner},       {VelmoraStates::Glitter, AddGlitter},
       {VelmoraStates::LipsMakeUp, PaintLips},        {VelmoraStates::CurlingState, Curl},
+      {VelmoraStates::LashLifting, LiftLashes},
+      {VelmoraStates::EyeChangeState, TryLenses},
+      {VelmoraStates::EndLevelPose, TakePhoto},
+      {VelmoraStates::UserChooseState, ChooseStep},
   };
   return kTechniques.at(step);
 }

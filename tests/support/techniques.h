@@ -22,3 +22,8 @@ void PullOldLashes(Beautician& player);
 /// Takes the strip that the client wants if it is open, and else the first.
 void LayStrip(Beautician& player);
 void SetPiece(Beautician& player);
+
+void LiftLashes(Beautician& player);
+void TryLenses(Beautician& player);
+void TakePhoto(Beautician& player);
+void ChooseStep(Beautician& player);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/tools/swipes.h"
+
+class SkinnedMeshRenderer;
+
+struct EyelashLiftingBrushToolMovementAxisData : ToolMovementAxisData {
+  void Describe(Fields& fields);
+
+  int brushIndex = 0;  ///< The lash shape that this stroke raises.
+};
+
+/// The strokes at one eye.
+class LashLiftingPositions : public Component {
+ public:
+  void Describe(Fields& fields) override { fields.Add("toolsMovementAxisData", toolsMovementAxisData); }
+
+  std::vector<EyelashLiftingBrushToolMovementAxisData> toolsMovementAxisData;
+};
+
+/// Each stroke lays one group of lashes back over the pad.
+class EyelashLiftingSwipeUpBrushMovement : public OnlySwipeMovementMechanic<EyelashLiftingBrushToolMovementAxisData> {
+ public:
+  void Describe(Fields& fields) override;
+  void Prepare(Eyelash& eyelash) override;
+  void OnComplete() override;
+
+  Ref<SceneObject> jumpTransform;  ///< Hops after each stroke.
+  float jumpStrength = 0;
+  int brushedEyelashCount = 0;
+
+ private:
+  void OnLateUpdate() override;
+  void SetBlendShape(int index, float target, float duration);
+  void PlayLashLiftingSound();
+  void CheckIfPlayHeartParticle();
+
+  Ref<SkinnedMeshRenderer> _skinnedMeshRenderer;
+};
+
+class ToolLashLiftingBrush : public ToolBase {
+ public:
+  void Prepare(Eyelash& eyelash) override;
+  /// It has its own completion, and does not run the one given.
+  void ActiveTheTool(Action) override;
+
+  EyelashLiftingSwipeUpBrushMovement& MovementMechanic() const;
+};

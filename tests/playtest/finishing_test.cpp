@@ -1,0 +1,94 @@
+#include "framework/ui/coins.h"
+#include "game/character/character.h"
+#include "game/screens/choose_bar.h"
+#include "game/screens/step_choice_bar.h"
+#include "game/treatment/step_choice.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "tests/support/beautician.h"
+#include "tests/support/techniques.h"
+
+namespace {
+
+using enum VelmoraStates;
+using ::testing::ElementsAre;
+
+auto EyeMaterial(EyeSide eye) { return Beautician::Client().GetEyeData(eye).eyeObject->SharedMaterial(); }
+
+TEST(Playtest, Lenses) {
+  Beautician player({.firstLevelWith = EyeChangeState});
+  player.PlayUntil(EyeChangeState);
+  player.Wait(1.5f);
+  player.Shot("before");
+  const auto own = EyeMaterial(EyeSide::Left);
+  const auto& first = *player.Find("EyeChangeBar/Content").Children().front()->GetComponent<EyelashChooseBarButton>();
+  EXPECT_EQ(Treatment().eyeTypes.at(first.GetOption()), own);
+
+  for (const int lens : {10, first.GetOption(), 1}) {
+    PickLashes(player, "EyeChangeBar", lens);
+    player.Wait(0.4f);
+    player.Shot("during");
+    for (const EyeSide eye : {EyeSide::Left, EyeSide::Right}) EXPECT_EQ(EyeMaterial(eye), Treatment().eyeTypes.at(lens));
+  }
+  player.TapOn("Okay");
+  player.PlayTreatment();
+  player.Wait(2);
+  player.Shot("after");
+  EXPECT_EQ(EyeMaterial(EyeSide::Right), Treatment().eyeTypes.at(1));
+}
+
+TEST(Playtest, Pose) {
+  Beautician player({.firstLevelWith = EndLevelPose});
+  player.PlayUntil(EndLevelPose);
+  player.Wait(1.5f);
+  player.Shot("before");
+  const SceneObject& head = Beautician::Client().HeadBone();
+  for (const int pose : {0, 5, 4}) {
+    const Quat before = head.Rotation();
+    PickLashes(player, "EndLevelPoseBar", pose);
+    player.Wait(1.5f);
+    player.Shot("during");
+    EXPECT_LT(std::abs(glm::dot(before, head.Rotation())), 0.9995f) << pose;
+  }
+  EXPECT_FALSE(player.CanPress("Okay"));
+  player.TapOn("Shutter");
+  // There is no finish sequence after a photo.
+  player.WaitUntil("the won level", [] { return Beautician::IsScreen(ScreenCode::LevelEndWin); }, 0.5f);
+  player.Wait(2);
+  player.Shot("after");
+}
+
+constexpr const char* kChoiceLevel = "test/lash_levels#Choice";
+
+TEST(Playtest, ChooseStep) {
+  Beautician player;
+  Beautician::UseLevel(kChoiceLevel);
+  player.PlayUntil(UserChooseState);
+  player.Wait(1);
+  player.Shot("before");
+  player.TapOn("StepChoiceBar/FirstStep");
+  player.PlayUntil(CurlingState);
+  player.Wait(1);
+  player.Shot("during");
+  using Entry = VelmoraStateData;
+  EXPECT_THAT(VelmoraGameStateManager::Instance->StatesData(),
+              ElementsAre(Entry{CurlingState}, Entry{OneByOneState}, Entry{CurlingState, EyeSide::Right},
+                          Entry{OneByOneState, EyeSide::Right}));
+  EXPECT_FALSE(player.Sees("StepChoiceBar"));
+  player.PlayTreatment();
+  player.Wait(2);
+  player.Shot("after");
+  const auto& wallet = KZ_Coinsystem_CoinManager::Instance();
+  EXPECT_EQ(wallet.TotalCoins() + wallet.coinsInCache, 400);
+}
+
+TEST(Playtest, ChooseNoStep) {
+  Beautician player;
+  Beautician::UseLevel(kChoiceLevel);
+  player.PlayUntil(UserChooseState);
+  player.TapOn("StepChoiceBar/NoStep");
+  player.PlayUntil(OneByOneState);
+  EXPECT_EQ(VelmoraBaseState::CurrentChosenStateCount, 0);
+  EXPECT_EQ(KZ_Coinsystem_CoinManager::Instance().coinsInCache, 100);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "game/treatment/lash_lifting.h"
+
+#include "game/eyelashes/eyelash.h"
+#include "game/eyelashes/shapes_morpher.h"
+#include "game/tools/lifting_brush.h"
+#include "game/tools/lifting_glue.h"
+#include "game/tools/lifting_pad.h"
+#include "platform/base/clock.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "tests/support/beautician.h"
+#include "tests/support/techniques.h"
+
+namespace {
+
+using ::testing::Each;
+using ::testing::ElementsAre;
+
+constexpr int kLaidBack = 32, kLifted = 37;  // The first of five shapes each.
+
+std::vector<float> Groups(EyeSide eye, int firstShape) {
+  std::vector<float> weights;
+  for (int i = 0; i < 5; ++i) weights.push_back(Beautician::Lash(eye).SkinnedMeshRenderer().BlendShapeWeight(firstShape + i));
+  return weights;
+}
+
+void WorkUntil(Beautician& player, const Player::Condition& done) {
+  for (const double end = Clock::Now() + 30; !done(); player.Wait(player.FrameSeconds())) {
+    ASSERT_LT(Clock::Now(), end);
+    LiftLashes(player);
+  }
+}
+
+TEST(Playtest, LashLifting) {
+  Beautician player({.firstLevelWith = VelmoraStates::LashLifting});
+  for (const EyeSide eye : {EyeSide::Left, EyeSide::Right}) {
+    player.PlayUntil(VelmoraStates::LashLifting, eye);
+    LashLiftStateHolder& lifting = *Treatment().lashLiftStateHolder;
+    const double began = Clock::Now();
+    EXPECT_THAT(Groups(eye, kLifted), Each(0));
+    player.Wait(1.6f);
+    player.Shot("glue");
+    player.WaitUntil("the spreader", [&] { return lifting.glueSpreaderTool->IsActivated; });
+    player.Wait(0.5f);
+    player.Shot("before");
+    EXPECT_EQ(lifting.Eye().shapesMorpher->Progress, 0);
+
+    WorkUntil(player, [&] { return lifting.Eye().shapesMorpher->Progress > 0.6f; });
+    player.Shot("spreading");
+    WorkUntil(player, [&] { return lifting.toolLashLiftingBrush->MovementMechanic().brushedEyelashCount == 2 && lifting.toolLashLiftingBrush->Owner().IsActive(); });
+    player.Wait(0.7f);
+    player.Shot("brushing");
+    EXPECT_THAT(Groups(eye, kLaidBack), ElementsAre(100, 100, 0, 0, 0));
+
+    WorkUntil(player, [&] { return lifting.siliconRemoverHand->IsActivated; });
+    player.Shot("pad");
+    EXPECT_THAT(Groups(eye, kLaidBack), Each(100));
+    player.Grab(*lifting.siliconRemoverHand);
+    player.MoveTo(player.Finger() + Player::At(0.25f, 0) * Outward(eye));
+    player.Shot("peeling");
+    player.PlayStep();
+    player.Wait(0.5f);
+    player.Shot("after");
+    EXPECT_THAT(Groups(eye, kLaidBack), Each(0));
+    EXPECT_THAT(Groups(eye, kLifted), Each(100));
+    EXPECT_LT(Clock::Now() - began, 28);
+  }
+  player.Wait(1.5f);
+  EXPECT_FALSE(player.Sees("LashLifting"));
+}
+
+TEST(Playtest, LashLiftingSkipped) {
+  Beautician player({.firstLevelWith = VelmoraStates::LashLifting, .player = {.frameRate = 20}});
+  player.PlayUntil(VelmoraStates::LashLifting, EyeSide::Right);
+  player.TapOn("SkipSecondEye");
+  player.Wait(4);
+  EXPECT_THAT(Groups(EyeSide::Right, kLifted), Each(100));
+  EXPECT_FALSE(player.Sees("LashLifting"));
+}
+
+}  // namespace
