@@ -93,6 +93,7 @@ void WriteLifting(const std::filesystem::path& assets, Side side) {
 
 int main(int argc, char** argv) {
   std::vector<art::Job> jobs;
-  for (const art::Side side : art::kSides) jobs.push_back([side](const auto& assets) { art::WriteLifting(assets, side); });
+  for (const art::Side side : art::kSides)
+    jobs.push_back([side](const auto& assets) { art::WriteLifting(assets, side); });
   return art::RunJobs(argc, argv, jobs);
 }

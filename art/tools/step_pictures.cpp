@@ -10,7 +10,8 @@ namespace {
 constexpr int kPictureSize = 512;
 constexpr float kBorder = 11;
 constexpr Color kLashColor = Hex(0x3A2038);
-constexpr std::array kChoosable = {"curling", "lash_lifting", "painting", "eyeshadow", "eyeliner", "glitter", "lips", "eye_change"};
+constexpr std::array kChoosable = {"curling",  "lash_lifting", "painting", "eyeshadow",
+                                   "eyeliner", "glitter",      "lips",     "eye_change"};
 
 /// Slim tools are made stouter by `girth`, so that they read at the size of an icon.
 Node Tool(const std::string& name, vec2 tip, float lean, float girth = 1.5f) {
@@ -181,7 +182,8 @@ std::vector<Job> StepPictures() {
       picture.WritePng(assets / "pictures/steps" / (stillLife.name + ".png"));
       Silhouette(picture).WritePng(assets / "pictures/steps" / (stillLife.name + "_silhouette.png"));
     });
-    if (std::ranges::count(kChoosable, stillLife.name)) jobs.push_back([stillLife](const auto& assets) { WritePreview(assets, stillLife); });
+    if (std::ranges::count(kChoosable, stillLife.name))
+      jobs.push_back([stillLife](const auto& assets) { WritePreview(assets, stillLife); });
   }
   return jobs;
 }

@@ -65,5 +65,6 @@ void GIFPlayer::SetImage() {
 
 void GIFPlayer::SetUpWithCreationData(const GifCreationData& data) {
   sprites.clear();
-  for (const GifSpriteData& entry : data.gifSpritesData) sprites.insert(sprites.end(), std::max(0, entry.numberOfFrames), entry.sprite);
+  for (const GifSpriteData& entry : data.gifSpritesData)
+    sprites.insert(sprites.end(), std::max(0, entry.numberOfFrames), entry.sprite);
 }

@@ -3,6 +3,4 @@
 #include "framework/extras/gif_player.h"
 #include "platform/data/types.h"
 
-void RegisterExtraTypes() {
-  Types::Register<GIFPlayer, GifCreationData>();
-}
+void RegisterExtraTypes() { Types::Register<GIFPlayer, GifCreationData>(); }

@@ -5,12 +5,12 @@
 #include "game/character/movement.h"
 #include "game/character/timelines.h"
 #include "game/eyelashes/eyelash.h"
+#include "game/screens/request_bubble.h"
 #include "game/treatment/treatment.h"
 #include "platform/animation/animator.h"
 #include "platform/base/log.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/scene_file.h"
-#include "game/screens/request_bubble.h"
 
 namespace {
 
@@ -133,6 +133,8 @@ CharacterFacePositionsForAutoComplete& VelmoraCharacter::CharacterFacePositionsF
   return *_characterFacePositionsForAutoComplete;
 }
 
-CharacterBubble* VelmoraCharacter::CharacterBubble() const { return Owner().GetComponentInChildren<::CharacterBubble>(); }
+CharacterBubble* VelmoraCharacter::CharacterBubble() const {
+  return Owner().GetComponentInChildren<::CharacterBubble>();
+}
 
 void VelmoraCharacter::CleanScar() { faceWithBlendShapes->CleanScar(); }

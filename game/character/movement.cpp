@@ -3,11 +3,11 @@
 #include "framework/core/delays.h"
 #include "game/character/character.h"
 #include "game/character/timelines.h"
+#include "game/screens/request_bubble.h"
 #include "game/treatment/treatment.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/timeline_director.h"
 #include "platform/tween/motions.h"
-#include "game/screens/request_bubble.h"
 
 namespace {
 

@@ -54,7 +54,8 @@ void ShapesMorpher::Initialize() {
 void ShapesMorpher::OnDisable() {
   _manipulating = false;
   if (const Ref<InputManager> pointer = InputManager::inst) {
-    for (auto* signal : {&pointer->OnClickCallback, &pointer->OnDragCallback, &pointer->OnClickEndCallback}) signal->Disconnect(this);
+    for (auto* signal : {&pointer->OnClickCallback, &pointer->OnDragCallback, &pointer->OnClickEndCallback})
+      signal->Disconnect(this);
   }
 }
 
@@ -74,7 +75,8 @@ Ray ShapesMorpher::GetRay() const {
 std::optional<RaycastHit> ShapesMorpher::Touch() {
   // The cast begins a little in front of the tip, which may be touching already.
   const Ray ray = GetRay();
-  const auto hit = Physics::SphereCast({ray.PointAt(-2 * sphereCastRadius), ray.direction}, sphereCastRadius, Physics::kNoLimit, targetLayer);
+  const auto hit = Physics::SphereCast({ray.PointAt(-2 * sphereCastRadius), ray.direction}, sphereCastRadius,
+                                       Physics::kNoLimit, targetLayer);
   if (hit && _marker) _marker->SetPosition(hit->point);
   return hit;
 }

@@ -18,7 +18,9 @@ class ShapesMorpher : public Component {
 
   /// `curve` gives a vertex's share by its closeness to `pos`: 1 there, 0 from `_radius` outward.
   void MovePoints(Vec3 pos, const Curve& curve, float strength, float vertInfluence, float horInfluence);
-  void ManipulatePoints(Vec3 hitPos) { MovePoints(hitPos, _falloffCurve, _strength, _verticalStrength, _horizontalStrength); }
+  void ManipulatePoints(Vec3 hitPos) {
+    MovePoints(hitPos, _falloffCurve, _strength, _verticalStrength, _horizontalStrength);
+  }
   /// From the tool's tip, straight away from the camera.
   Ray GetRay() const;
   float CalculatePercantage() const { return Progress; }

@@ -5,12 +5,12 @@
 #include "game/eyelashes/eyelash_data.h"
 #include "game/eyelashes/lash_rider.h"
 #include "game/eyelashes/level_set_up.h"
+#include "game/eyelashes/lifting_effects.h"
 #include "game/eyelashes/old_lashes.h"
+#include "game/eyelashes/shapes_morpher.h"
 #include "game/eyelashes/soft_body.h"
 #include "game/eyelashes/tool_places.h"
 #include "platform/data/types.h"
-#include "game/eyelashes/lifting_effects.h"
-#include "game/eyelashes/shapes_morpher.h"
 
 void RegisterEyelashTypes() {
   Types::Register<Eyelash, EyelashDataHolder, EyelashToolDataProvider, TransformMirrorer, LevelSetUpAutomizer>();

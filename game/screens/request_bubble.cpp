@@ -94,11 +94,13 @@ void CharacterBubble::Init(const TreatmentLevel& levelData) {
   entry->bubbleItem->Owner().SetActive(true);
 }
 
-std::pair<const BubbleItemsData*, const LevelStateData*> CharacterBubble::GetBubbleItemsData(const TreatmentLevel& levelData) const {
+std::pair<const BubbleItemsData*, const LevelStateData*> CharacterBubble::GetBubbleItemsData(
+    const TreatmentLevel& levelData) const {
   std::pair<const BubbleItemsData*, const LevelStateData*> best;
   for (const LevelStateData& step : levelData.miniGamesStateList) {
     for (const BubbleItemsData& entry : bubblesItemsData) {
-      if (entry.velmoraState == step.stateType && (!best.first || entry.priority > best.first->priority)) best = {&entry, &step};
+      if (entry.velmoraState == step.stateType && (!best.first || entry.priority > best.first->priority))
+        best = {&entry, &step};
     }
   }
   return best;

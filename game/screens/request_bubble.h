@@ -41,7 +41,7 @@ class LipstickBubbleItem : public BubbleItem {
   void Describe(Fields& fields) override;
   void SetRequiredType(const LevelStateData* levelStateData) override;
 
-  Ref<Image> lipstickImage;  ///< Takes the look's colour.
+  Ref<Image> lipstickImage;           ///< Takes the look's colour.
   Ref<Image> lipstickMaterialSprite;  ///< Takes its picture.
 };
 

@@ -87,7 +87,8 @@ void StepBar::UnsubscribeEvents() {
 void StepBar::OnSetButtons(const std::vector<VelmoraStates>& options) {
   for (size_t i = 0; i < UiChooseOptions.size(); ++i) {
     const StepChoice asset = userChooseStateAssetHolder->GetChooseAsset(options.at(i));
-    if (!asset) throw DataError(userChooseStateAssetHolder->ResourcePath() + ": " + EnumName(options[i]) + " is not listed");
+    if (!asset)
+      throw DataError(userChooseStateAssetHolder->ResourcePath() + ": " + EnumName(options[i]) + " is not listed");
     UiChooseOptions[i]->SetUp(asset);
   }
 }

@@ -8,8 +8,10 @@
 #include "game/screens/make_up_bars.h"
 #include "game/screens/make_up_reminders.h"
 #include "game/screens/reminder.h"
+#include "game/screens/request_bubble.h"
 #include "game/screens/reward_screens.h"
 #include "game/screens/round_bar.h"
+#include "game/screens/step_choice_bar.h"
 #include "game/screens/steps_bar.h"
 #include "game/screens/tool_progress_bar.h"
 #include "game/screens/tool_shelf.h"
@@ -17,8 +19,6 @@
 #include "game/screens/unlock_screen.h"
 #include "game/screens/upgrade_bar_manager.h"
 #include "platform/data/types.h"
-#include "game/screens/request_bubble.h"
-#include "game/screens/step_choice_bar.h"
 
 void RegisterScreenTypes() {
   Types::Register<UiDotsBarControl, UiDotsBarElement, KZ_UI_DaysBar, DaysBarController, EyelashStateBar, StateUiBarItem,
@@ -44,6 +44,8 @@ void RegisterScreenTypes() {
                   SkipSecondEyeButton, LevelTapToStartButton, LevelTapToStartButtonCorvane, VelmoraSkipLevelButton,
                   VipSkipLevelButton, ObjectHiderIfMainProgressionIsNotEnough>();
   Types::Register<EyelashChooseObjectReceiver, EyelashPieceChooseObjectReceiver>();
-  Types::Register<StateChooseAsset, UserChooseStateAssetHolder, UserChooseMechanicChooseButton, UserChooseMechanicChooseBar>();
-  Types::Register<CharacterBubble, ExtentionBubbleItem, EyeShadowBubbleItem, EyelinerBubbleItem, LipstickBubbleItem, MascaraBubbleItem>();
+  Types::Register<StateChooseAsset, UserChooseStateAssetHolder, UserChooseMechanicChooseButton,
+                  UserChooseMechanicChooseBar>();
+  Types::Register<CharacterBubble, ExtentionBubbleItem, EyeShadowBubbleItem, EyelinerBubbleItem, LipstickBubbleItem,
+                  MascaraBubbleItem>();
 }

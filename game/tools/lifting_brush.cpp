@@ -68,7 +68,8 @@ Strokes& ToolLashLiftingBrush::MovementMechanic() const { return Owner().Require
 void ToolLashLiftingBrush::Prepare(Eyelash& eyelash) {
   ToolBase::Prepare(eyelash);
   PlaceOutside();
-  MovementMechanic().toolsMovementAxisData = eyelash.EyelashDataHolder().eyelashLiftingData.lashLiftingPositions->toolsMovementAxisData;
+  MovementMechanic().toolsMovementAxisData =
+      eyelash.EyelashDataHolder().eyelashLiftingData.lashLiftingPositions->toolsMovementAxisData;
 }
 
 void ToolLashLiftingBrush::ActiveTheTool(Action) {

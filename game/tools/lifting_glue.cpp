@@ -48,7 +48,9 @@ void ToolGlueTube::Squeeze() {
   constexpr float kWellingSeconds = 0.3f;
   Glue().DoStartAnimation(kWellingSeconds);
   Tween::Run(this, glueDuration, [this](float ratio) { Mover().ApplyRatio(ratio); })
-      .SetEase(Ease::InOutSine).SetDelay(kWellingSeconds).SetId(ToolActivateAnimID());
+      .SetEase(Ease::InOutSine)
+      .SetDelay(kWellingSeconds)
+      .SetId(ToolActivateAnimID());
   KZ_Audio_Manager::Instance().PlaySound(Sound::LashLiftingGlueAdding);
 }
 
@@ -72,7 +74,8 @@ bool ToolGlueSpreader::CanTap() { return ToolBase::CanTap() && shapesMorpher->_m
 
 void ToolGlueSpreader::OnToolApplying() {
   constexpr float kSecondsToAHeart = 3;
-  KZ_FeedbackSystem_FeedbackHelper::TipOfToolFeedbackByTime(Owner(), isTouchingTheGlue, kSecondsToAHeart, kSecondsToAHeart, true);
+  KZ_FeedbackSystem_FeedbackHelper::TipOfToolFeedbackByTime(Owner(), isTouchingTheGlue, kSecondsToAHeart,
+                                                            kSecondsToAHeart, true);
   shapesMorpher->isToolApplying = true;
 }
 

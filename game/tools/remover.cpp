@@ -109,7 +109,8 @@ void Tool_RemoverTweezer::ActiveTheTool() {
   ActiveTheTool({this, [this] {
                    _colliderObject->Owner().SetActive(true);
                    const EyeSide eye = VelmoraTargetEyeHelper::TargetEyeSide;
-GuidesHelper::ShowSwipeOutside(eye);
-                   GuidesHelper::ShowInstruction(eye == EyeSide::Left ? InstructionType::RemoveTheEyelash : InstructionType::RemoveTheEyelashLeftward);
+                   GuidesHelper::ShowSwipeOutside(eye);
+                   GuidesHelper::ShowInstruction(eye == EyeSide::Left ? InstructionType::RemoveTheEyelash
+                                                                      : InstructionType::RemoveTheEyelashLeftward);
                  }});
 }

@@ -6,6 +6,9 @@
 #include "game/tools/curler.h"
 #include "game/tools/eyeliner.h"
 #include "game/tools/lash_line.h"
+#include "game/tools/lifting_brush.h"
+#include "game/tools/lifting_glue.h"
+#include "game/tools/lifting_pad.h"
 #include "game/tools/line_mover.h"
 #include "game/tools/make_up_upgraders.h"
 #include "game/tools/mover.h"
@@ -16,9 +19,6 @@
 #include "game/tools/upgrade_kinds.h"
 #include "game/tools/upgrader.h"
 #include "platform/data/types.h"
-#include "game/tools/lifting_brush.h"
-#include "game/tools/lifting_glue.h"
-#include "game/tools/lifting_pad.h"
 
 void RegisterToolTypes() {
   Types::Register<ExtensionUpgradeType, EyelinerUpgrade, GlitterUpgrade, EyeshadowUpgrade, SmallEyeShadowUpgrade,
@@ -37,5 +37,6 @@ void RegisterToolTypes() {
   Types::Register<Tool_LashCurler, LashCurlerMovementWithLimit>();
   Types::Register<Tool_RemoverTweezer, Collider_Tool_RemoverTweezer, Tool_AdderTweezer, Collider_Tool_AdderTweezer,
                   LashLineFollower, Tool_Ring, Collider_Tool_Ring, Tool_Ring_LimitChanger, FingerWithRing>();
-  Types::Register<ToolGlueTube, ToolGlueSpreader, LashLiftingPositions, EyelashLiftingSwipeUpBrushMovement, ToolLashLiftingBrush, LashLiftingSilicon, SiliconRemoverMovementHandler, SiliconRemoverHand>();
+  Types::Register<ToolGlueTube, ToolGlueSpreader, LashLiftingPositions, EyelashLiftingSwipeUpBrushMovement,
+                  ToolLashLiftingBrush, LashLiftingSilicon, SiliconRemoverMovementHandler, SiliconRemoverHand>();
 }

@@ -4,12 +4,12 @@
 #include "framework/services/cameras.h"
 #include "framework/services/feedback.h"
 #include "game/character/character.h"
+#include "game/eyelashes/eyelash.h"
 #include "game/eyelashes/tool_places.h"
 #include "game/screens/buttons.h"
 #include "game/screens/steps_bar.h"
 #include "game/tools/tool.h"
 #include "platform/tween/tween.h"
-#include "game/eyelashes/eyelash.h"
 
 namespace {
 

@@ -132,8 +132,9 @@ void State::OnExit() {
   PlaySparkleParticle();
   KZ_Audio_Manager::Instance().PlaySound(Sound::LashLiftingStickOff);
   LashLiftStateHolder& lifting = Lifting();
-  for (ToolBase* tool : std::initializer_list<ToolBase*>{&*lifting.siliconRemoverHand, &*lifting.silicon(), &*lifting.toolLashLiftingBrush,
-                                                         &*lifting.glueSpreaderTool, &*lifting.toolGlueTube}) {
+  for (ToolBase* tool : std::initializer_list<ToolBase*>{&*lifting.siliconRemoverHand, &*lifting.silicon(),
+                                                         &*lifting.toolLashLiftingBrush, &*lifting.glueSpreaderTool,
+                                                         &*lifting.toolGlueTube}) {
     tool->DeactivateTheTool();
   }
   lifting.lashLiftingCurledEyelash->CanCurl = false;
@@ -144,4 +145,6 @@ void State::OnExit() {
   ToolProgress::Hide();
 }
 
-Action State::SetOtherEyeFromTargetEye(Eyelash& currentEye, Eyelash& otherEye) { return CopyOfShapes(currentEye, otherEye); }
+Action State::SetOtherEyeFromTargetEye(Eyelash& currentEye, Eyelash& otherEye) {
+  return CopyOfShapes(currentEye, otherEye);
+}

@@ -24,7 +24,9 @@ class LashLiftStateHolder : public Component {
   };
 
   /// The one that `part` belongs to.
-  static LashLiftStateHolder& Above(const Component& part) { return *Ref(part.Owner().GetComponentInParent<LashLiftStateHolder>()); }
+  static LashLiftStateHolder& Above(const Component& part) {
+    return *Ref(part.Owner().GetComponentInParent<LashLiftStateHolder>());
+  }
 
   void Describe(Fields& fields) override;
   /// The one that is being treated.

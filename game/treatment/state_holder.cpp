@@ -6,8 +6,8 @@
 #include "game/tools/curler.h"
 #include "game/tools/remover.h"
 #include "game/tools/ring.h"
-#include "game/treatment/make_up_base.h"
 #include "game/treatment/lash_lifting.h"
+#include "game/treatment/make_up_base.h"
 #include "platform/render/material.h"
 
 void StateHolder::Describe(Fields& fields) {

@@ -21,7 +21,9 @@ std::vector<VelmoraStates> ChooseStateLevelsData::GetStateList() const {
   return steps;
 }
 
-const LevelStateData* ChooseStateLevelsData::GetState(VelmoraStates step) const { return FirstOf(levelsStateData, step); }
+const LevelStateData* ChooseStateLevelsData::GetState(VelmoraStates step) const {
+  return FirstOf(levelsStateData, step);
+}
 
 void State::StartState() {
   VelmoraBaseState::StartState();

@@ -40,7 +40,9 @@ class VelmoraUserChooseState : public VelmoraBaseState {
 /// Settings by step, apart from any level.
 class StatesDataHolder : public DataAsset {
  public:
-  static std::shared_ptr<const StatesDataHolder> Read() { return Assets::Load<const StatesDataHolder>("StatesDataHolder"); }
+  static std::shared_ptr<const StatesDataHolder> Read() {
+    return Assets::Load<const StatesDataHolder>("StatesDataHolder");
+  }
   void Describe(Fields& fields) override { fields.Add("statesData", statesData); }
   /// Null, with a line in the log, for a step that it lacks.
   const LevelStateData* GetStateData(VelmoraStates step) const;

@@ -1,5 +1,4 @@
 #include "framework/ui/coins.h"
-#include "platform/scene/scene.h"
 #include "game/character/character.h"
 #include "game/character/face.h"
 #include "game/eyelashes/extension_spots.h"
@@ -16,6 +15,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/scene/scene.h"
 #include "tests/support/beautician.h"
 #include "tests/support/techniques.h"
 
@@ -74,15 +74,6 @@ void ExpectStrips(int extension) {
   }
 }
 
-/// Works on the current step until `done`.
-void WorkUntil(Beautician& player, const Player::Condition& done) {
-  const Technique technique = TechniqueFor(player.CurrentStep()->GetStateEnum());
-  for (int tries = 0; !done(); ++tries) {
-    if (tries > 2000 || player.StepEnded()) throw std::runtime_error("The work did not get there");
-    technique(player);
-  }
-}
-
 TEST(Playtest, Removing) {
   Beautician player({.firstLevelWith = RemovingState});
   player.WaitForClient();
@@ -96,7 +87,7 @@ TEST(Playtest, Removing) {
     player.Shot("before");
     EXPECT_TRUE(HasOldLashes(eye));
 
-    WorkUntil(player, [&] { return tweezers._colliderObject->brushedEyelashCount >= 6; });
+    player.WorkUntil([&] { return tweezers._colliderObject->brushedEyelashCount >= 6; });
     player.Shot("during");
     player.PlayStep();
     EXPECT_THAT(Clock::Now() - began, kUnhurried);
@@ -124,7 +115,7 @@ TEST(Playtest, Adding) {
     PickLashes(player, "LongEyelashBar", eye == EyeSide::Left ? 4 : 1);
     player.Wait(0.7f);
     player.Shot("brought");
-    WorkUntil(player, [] { return Treatment().ToolAdderTweezer->_colliderObject->LaidBoneCount() >= 8; });
+    player.WorkUntil([] { return Treatment().ToolAdderTweezer->_colliderObject->LaidBoneCount() >= 8; });
     player.Shot("during");
     player.PlayStep();
     EXPECT_THAT(Clock::Now() - began, kUnhurried);
@@ -160,9 +151,9 @@ TEST(Playtest, OneByOne) {
     PickLashes(player, "EyelashPieceBar", 1);
     player.WaitUntil("the glue", [&] { return ring.havePiece; });
     player.Shot("dipped");
-    WorkUntil(player, [&] { return ring.addedPieceCount == 1 && ring.IsActivated; });
+    player.WorkUntil([&] { return ring.addedPieceCount == 1 && ring.IsActivated; });
     player.Shot("during");
-    WorkUntil(player, [&] { return ring.addedPieceCount == 3; });
+    player.WorkUntil([&] { return ring.addedPieceCount == 3; });
     player.Wait(0.9f);
     player.Shot("after");
     EXPECT_THAT(Pieces(eye), ::testing::ElementsAre("Bow", "Fan", "Bow"));
@@ -185,14 +176,14 @@ void ExpectResult(Beautician& player, int dots, int coins, int stars) {
   const auto& wallet = KZ_Coinsystem_CoinManager::Instance();
   EXPECT_EQ(wallet.TotalCoins() + wallet.coinsInCache, coins);
   EXPECT_EQ(EndLevelScreenController::numberOfStars, stars);
-  for (const SceneObject* step : player.Find("Treatment/Steps").Children()) EXPECT_FALSE(step->IsActive()) << step->name;
+  for (const ToolBase* tool : player.Find("Treatment/Steps").GetComponentsInChildren<ToolBase>()) ADD_FAILURE() << tool->Owner().name << " is still out";
 }
 
 TEST(Playtest, SkipWhileTheOtherStripIsOnItsWay) {
   Beautician player({.player = {.frameRate = 144}});
   UseLevel("StripFirst");
   player.PlayUntil(OneByOneState);
-  WorkUntil(player, [] { return Treatment().ToolRing->addedPieceCount == 1; });
+  player.WorkUntil([] { return Treatment().ToolRing->addedPieceCount == 1; });
   player.TapOn("Okay");
   player.PlayUntil(AddingState, EyeSide::Right);
   PickLashes(player, "LongEyelashBar", 2);

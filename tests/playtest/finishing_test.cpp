@@ -27,7 +27,8 @@ TEST(Playtest, Lenses) {
     PickLashes(player, "EyeChangeBar", lens);
     player.Wait(0.4f);
     player.Shot("during");
-    for (const EyeSide eye : {EyeSide::Left, EyeSide::Right}) EXPECT_EQ(EyeMaterial(eye), Treatment().eyeTypes.at(lens));
+    for (const EyeSide eye : {EyeSide::Left, EyeSide::Right})
+      EXPECT_EQ(EyeMaterial(eye), Treatment().eyeTypes.at(lens));
   }
   player.TapOn("Okay");
   player.PlayTreatment();
@@ -52,7 +53,8 @@ TEST(Playtest, Pose) {
   EXPECT_FALSE(player.CanPress("Okay"));
   player.TapOn("Shutter");
   // There is no finish sequence after a photo.
-  player.WaitUntil("the won level", [] { return Beautician::IsScreen(ScreenCode::LevelEndWin); }, 0.5f);
+  player.WaitUntil(
+      "the won level", [] { return Beautician::IsScreen(ScreenCode::LevelEndWin); }, 0.5f);
   player.Wait(2);
   player.Shot("after");
 }
@@ -61,7 +63,7 @@ constexpr const char* kChoiceLevel = "test/lash_levels#Choice";
 
 TEST(Playtest, ChooseStep) {
   Beautician player;
-  Beautician::UseLevel(kChoiceLevel);
+  UseLevels(kChoiceLevel);
   player.PlayUntil(UserChooseState);
   player.Wait(1);
   player.Shot("before");
@@ -78,17 +80,17 @@ TEST(Playtest, ChooseStep) {
   player.Wait(2);
   player.Shot("after");
   const auto& wallet = KZ_Coinsystem_CoinManager::Instance();
-  EXPECT_EQ(wallet.TotalCoins() + wallet.coinsInCache, 400);
+  EXPECT_EQ(wallet.TotalCoins() + wallet.coinsInCache, 500);  // For the start, and for four entries.
 }
 
 TEST(Playtest, ChooseNoStep) {
   Beautician player;
-  Beautician::UseLevel(kChoiceLevel);
+  UseLevels(kChoiceLevel);
   player.PlayUntil(UserChooseState);
   player.TapOn("StepChoiceBar/NoStep");
   player.PlayUntil(OneByOneState);
   EXPECT_EQ(VelmoraBaseState::CurrentChosenStateCount, 0);
-  EXPECT_EQ(KZ_Coinsystem_CoinManager::Instance().coinsInCache, 100);
+  EXPECT_EQ(KZ_Coinsystem_CoinManager::Instance().coinsInCache, 200);
 }
 
 }  // namespace

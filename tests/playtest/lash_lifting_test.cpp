@@ -8,7 +8,6 @@
 #include "platform/base/clock.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "tests/support/beautician.h"
-#include "tests/support/techniques.h"
 
 namespace {
 
@@ -19,15 +18,9 @@ constexpr int kLaidBack = 32, kLifted = 37;  // The first of five shapes each.
 
 std::vector<float> Groups(EyeSide eye, int firstShape) {
   std::vector<float> weights;
-  for (int i = 0; i < 5; ++i) weights.push_back(Beautician::Lash(eye).SkinnedMeshRenderer().BlendShapeWeight(firstShape + i));
+  for (int i = 0; i < 5; ++i)
+    weights.push_back(Beautician::Lash(eye).SkinnedMeshRenderer().BlendShapeWeight(firstShape + i));
   return weights;
-}
-
-void WorkUntil(Beautician& player, const Player::Condition& done) {
-  for (const double end = Clock::Now() + 30; !done(); player.Wait(player.FrameSeconds())) {
-    ASSERT_LT(Clock::Now(), end);
-    LiftLashes(player);
-  }
 }
 
 TEST(Playtest, LashLifting) {
@@ -44,14 +37,17 @@ TEST(Playtest, LashLifting) {
     player.Shot("before");
     EXPECT_EQ(lifting.Eye().shapesMorpher->Progress, 0);
 
-    WorkUntil(player, [&] { return lifting.Eye().shapesMorpher->Progress > 0.6f; });
+    player.WorkUntil([&] { return lifting.Eye().shapesMorpher->Progress > 0.6f; });
     player.Shot("spreading");
-    WorkUntil(player, [&] { return lifting.toolLashLiftingBrush->MovementMechanic().brushedEyelashCount == 2 && lifting.toolLashLiftingBrush->Owner().IsActive(); });
+    player.WorkUntil([&] {
+      return lifting.toolLashLiftingBrush->MovementMechanic().brushedEyelashCount == 2 &&
+             lifting.toolLashLiftingBrush->Owner().IsActive();
+    });
     player.Wait(0.7f);
     player.Shot("brushing");
     EXPECT_THAT(Groups(eye, kLaidBack), ElementsAre(100, 100, 0, 0, 0));
 
-    WorkUntil(player, [&] { return lifting.siliconRemoverHand->IsActivated; });
+    player.WorkUntil([&] { return lifting.siliconRemoverHand->IsActivated; });
     player.Shot("pad");
     EXPECT_THAT(Groups(eye, kLaidBack), Each(100));
     player.Grab(*lifting.siliconRemoverHand);

@@ -44,10 +44,6 @@ void SaveProgressUpTo(const LevelFunnelData& funnel, int level) {
   for (const auto& [core, count] : played) Progression::SaveProgressionForCore(core, count);
 }
 
-bool IsScreen(ScreenCode screen) {
-  return !KZ_UISystem_UIManager::IsNull() && KZ_UISystem_UIManager::Instance().CurrentScreen() == screen;
-}
-
 /// Where a finger is clear of the edges, the bars and the buttons.
 bool IsComfortable(Vec2 pixel) {
   const Vec2 place = pixel / Screen::Size();
@@ -67,6 +63,10 @@ VelmoraBaseState* Beautician::CurrentStep() {
   const auto machine = VelmoraGameStateManager::Instance;
   auto* step = machine ? dynamic_cast<VelmoraBaseState*>(machine->CurrentStep()) : nullptr;
   return step && step->HasStarted() && !dynamic_cast<VelmoraEndState*>(step) ? step : nullptr;
+}
+
+bool Beautician::IsScreen(ScreenCode screen) {
+  return !KZ_UISystem_UIManager::IsNull() && KZ_UISystem_UIManager::Instance().CurrentScreen() == screen;
 }
 
 void Beautician::WaitForClient() {
@@ -95,18 +95,20 @@ void Beautician::PlayUntil(VelmoraStates step, EyeSide eye) {
   throw std::runtime_error("The level ended without " + EnumName(step));
 }
 
-float Beautician::PlayStep() {
-  if (!WaitForStep()) return 0;
+void Beautician::WorkUntil(const Condition& done) {
   const VelmoraStates step = step_->GetStateEnum();
-  const double began = Clock::Now();
-  while (!StepEnded()) {
+  for (const double end = Clock::Now() + kPatience; !done();) {
+    if (StepEnded() || Clock::Now() > end) WaitUntil("the work on " + EnumName(step), done, 0);
     const int64_t frame = Clock::Frame();
     TechniqueFor(step)(*this);
     if (Clock::Frame() == frame) Wait(FrameSeconds());
-    if (Clock::Now() - began > kPatience)
-      WaitUntil(
-          EnumName(step) + " to end", [this] { return StepEnded(); }, 0);
   }
+}
+
+float Beautician::PlayStep() {
+  if (!WaitForStep()) return 0;
+  const double began = Clock::Now();
+  WorkUntil([this] { return StepEnded(); });
   Release();
   return static_cast<float>(Clock::Now() - began);
 }

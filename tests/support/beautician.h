@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/vocabulary.h"
 #include "game/treatment/base_state.h"
 #include "tests/support/player.h"
 
@@ -23,6 +24,8 @@ class Beautician : public Player {
   void TapToStart();
   /// Plays what comes before, and returns when `step` has started on that eye.
   void PlayUntil(VelmoraStates step, EyeSide eye = EyeSide::Left);
+  /// Works on the current step until `done`.
+  void WorkUntil(const Condition& done);
   /// Finishes the current step, from whatever state it is in. Gives the seconds that it took.
   float PlayStep();
   /// Plays the remaining steps, up to the screen of the won level.
@@ -32,6 +35,7 @@ class Beautician : public Player {
   static VelmoraBaseState* CurrentStep();
   /// Whether the step that was last waited for, or played, is over.
   bool StepEnded() const { return !step_ || step_.Get() != CurrentStep(); }
+  static bool IsScreen(ScreenCode screen);
   static EyeSide Eye() { return VelmoraTargetEyeHelper::TargetEyeSide; }
   static Eyelash& Lash(EyeSide eye) { return Treatment().GetEyelash(eye); }
   static VelmoraCharacter& Client() { return *Treatment().velmoraCharacter; }

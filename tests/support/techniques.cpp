@@ -6,10 +6,8 @@ Technique TechniqueFor(VelmoraStates step) {
       {VelmoraStates::OneByOneState, SetPiece},      {VelmoraStates::EyeshadowMakeUp, ShadeEyelid},
       {VelmoraStates::Eyeliner, DrawEyeliner},       {VelmoraStates::Glitter, AddGlitter},
       {VelmoraStates::LipsMakeUp, PaintLips},        {VelmoraStates::CurlingState, Curl},
-      {VelmoraStates::LashLifting, LiftLashes},
-      {VelmoraStates::EyeChangeState, TryLenses},
-      {VelmoraStates::EndLevelPose, TakePhoto},
-      {VelmoraStates::UserChooseState, ChooseStep},
+      {VelmoraStates::LashLifting, LiftLashes},      {VelmoraStates::EyeChangeState, TryLenses},
+      {VelmoraStates::EndLevelPose, TakePhoto},      {VelmoraStates::UserChooseState, ChooseStep},
   };
   return kTechniques.at(step);
 }
