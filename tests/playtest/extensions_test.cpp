@@ -176,7 +176,8 @@ void ExpectResult(Beautician& player, int dots, int coins, int stars) {
   const auto& wallet = KZ_Coinsystem_CoinManager::Instance();
   EXPECT_EQ(wallet.TotalCoins() + wallet.coinsInCache, coins);
   EXPECT_EQ(EndLevelScreenController::numberOfStars, stars);
-  for (const ToolBase* tool : player.Find("Treatment/Steps").GetComponentsInChildren<ToolBase>()) ADD_FAILURE() << tool->Owner().name << " is still out";
+  for (const ToolBase* tool : player.Find("Treatment/Steps").GetComponentsInChildren<ToolBase>())
+    ADD_FAILURE() << tool->Owner().name << " is still out";
 }
 
 TEST(Playtest, SkipWhileTheOtherStripIsOnItsWay) {
