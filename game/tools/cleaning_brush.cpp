@@ -1,0 +1,97 @@
+#include "game/tools/cleaning_brush.h"
+
+#include "framework/services/feedback.h"
+#include "framework/services/vibration.h"
+#include "game/eyelashes/grime.h"
+#include "game/tools/attachments.h"
+#include "game/tools/mover.h"
+#include "game/tools/tool_hints.h"
+#include "platform/base/log.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/tween/motions.h"
+
+namespace {
+
+constexpr float kHeartInterval = 5;
+constexpr float kPopSeconds = 0.3f;
+constexpr float kTapDelay = 0.2f;
+constexpr float kSoundInterval = 0.4f;
+
+}  // namespace
+
+void Tool_CleaningBrush::Describe(Fields& fields) {
+  ToolBase::Describe(fields);
+  fields.Require("toolMovementWithLimit", toolMovementWithLimit);
+  fields.Require("cleaningBrushCollider", cleaningBrushCollider);
+  fields.Add("_blendShapePower", _blendShapePower);
+  fields.Add("_blendShapeDelay", _blendShapeDelay);
+}
+
+void Tool_CleaningBrush::ActiveTheTool() {
+  ActiveTheTool([this] {
+    GuidesHelper::ShowHand(TypeOfGuide::HandInfinity);
+    skinnedMeshRenderer = Owner().GetComponentInChildren<SkinnedMeshRenderer>();
+    ToolProgress::ShowEmpty();
+  });
+}
+
+void Tool_CleaningBrush::OnToolApplying() {
+  SetBlendShapes();
+  PlayHeartParticle();
+}
+
+void Tool_CleaningBrush::SetBlendShapes() {
+  BendBristles(*skinnedMeshRenderer, toolMovementWithLimit->Velocity(), _blendShapePower * _blendShapeDelay);
+}
+
+void Tool_CleaningBrush::PlayHeartParticle() const {
+  KZ_FeedbackSystem_FeedbackHelper::TipOfToolFeedbackByTime(Owner(), isTouchingTheBubble, kHeartInterval, kHeartInterval, true);
+}
+
+void Collider_ToolCleaningBrush::Prepare(Eyelash&) {
+  _cleanedBubbleCount = 0;
+  _isComplated = false;
+}
+
+void Collider_ToolCleaningBrush::OnTriggerEnter(Collider& other) {
+  if (other.Owner().tag == Dirt::kTag) TweenScale(other.Owner(), Vec3(0), kPopSeconds);
+  if (other.Owner().tag != Foam::kTag) return;
+  DisableOBubble(other);
+  PlayBubbleBlowSound();
+}
+
+void Collider_ToolCleaningBrush::DisableOBubble(Collider& bubble) {
+  bubble.SetEnabled(false);
+  Vibration::Instance().PlayByTime(kTapDelay);
+  toolCleaningBrush->isTouchingTheBubble = true;
+  SceneObject& object = bubble.Owner();
+  const Vec3 away = (object.Position() - Owner().Position()) * Vec3(1, 1, 0);
+  TweenScale(object, Vec3(0), kPopSeconds);
+  const auto vanish = [this, &object] {
+    object.SetActive(false);
+    OnBubbleGone();
+  };
+  TweenMove(object, object.Position() + away, kPopSeconds).OnComplete({this, vanish});
+}
+
+void Collider_ToolCleaningBrush::OnBubbleGone() {
+  ++_cleanedBubbleCount;
+  if (!toolCleaningBrush->CanTap()) return;
+  toolCleaningBrush->isTouchingTheBubble = false;
+  CheckForComplate();
+}
+
+void Collider_ToolCleaningBrush::PlayBubbleBlowSound() {
+  if (std::exchange(_isSoundPlaying, true)) return;
+  KZ_Audio_Manager::Instance().PlaySound(Sound::CleaningBubbleBlow);
+  Tween::Delay(this, kSoundInterval, [this] { _isSoundPlaying = false; }).SetUnscaled();
+}
+
+void Collider_ToolCleaningBrush::CheckForComplate() {
+  Log::Info("Cleaning: Cleaned bubble {}", _cleanedBubbleCount);
+  if (_cleanedBubbleCount % 2 == 0) ToolProgress::Fill(static_cast<float>(_cleanedBubbleCount) / kBubblesForFullBar);
+  if (_cleanedBubbleCount < kBubblesForOkay || _isComplated) return;
+  _isComplated = _cleanedBubbleCount > kBubblesForFullBar;
+  if (toolCleaningBrush->IsOkayButtonActivated() == _isComplated) toolCleaningBrush->SetIsOkayButtonActivated(!_isComplated);
+  if (_isComplated) Completed.Emit();
+}
