@@ -138,4 +138,16 @@ Image PaintSmear() {
   });
 }
 
+Image PaintMascaraSheen(bool glitters) {
+  constexpr vec2 kSize(1024, 256);
+  return Image(kSize.x, kSize.y).Fill([&](vec2 uv) {
+    const vec2 texel = uv * kSize;
+    const float strands = .9f + .1f * Noise({texel.x / 5, 0, 3});
+    const float flecks = mix(.66f, 1.f, Smoothstep(0, .3f, Noise(vec3(texel / vec2(4, 5), 0))));
+    // Dark roots keep the line of the eye, whatever the colour.
+    const float roots = mix(.22f, 1.f, Smoothstep(.02f, .42f, 1 - glm::fract(uv.y * 2)));
+    return Color(vec3((glitters ? flecks : strands) * roots), 1);
+  });
+}
+
 }  // namespace art

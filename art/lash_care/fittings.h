@@ -23,4 +23,7 @@ Image PaintBubble();
 std::list<Node> Dirt(Side side);
 Image PaintSmear();
 
+/// What a mascara's colour is multiplied by, in the layout of the lash textures: two rows of strands, roots downward.
+Image PaintMascaraSheen(bool glitters);
+
 }  // namespace art

@@ -20,6 +20,8 @@ void WriteTextures(const std::filesystem::path& assets) {
   PaintGelPad().WritePng(assets / "textures/lash_care/sticker.png");
   PaintBubble().WritePng(assets / "textures/lash_care/bubble.png");
   PaintSmear().WritePng(assets / "textures/lash_care/smear.png");
+  PaintMascaraSheen(false).WritePng(assets / "textures/lash_care/mascara.png");
+  PaintMascaraSheen(true).WritePng(assets / "textures/lash_care/mascara_glitter.png");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace art {
 namespace {
 
 constexpr int kPictureSize = 512;
+constexpr int kIconSize = 192;
 constexpr float kBorder = 11;
 constexpr Color kLashColor = Hex(0x3A2038);
 constexpr std::array kChoosable = {"curling",  "lash_lifting", "painting", "eyeshadow",
@@ -172,6 +173,17 @@ void WritePreview(const std::filesystem::path& assets, Node stillLife) {
   }
 }
 
+/// For the cards of the upgrade bars. The mascara's is white, to take each colour.
+std::vector<Node> Options() {
+  std::vector<Node> options{{.name = "mascara", .children = {Placed(Lashes(kWhite, 24), {0, 0}, {0, 0, 180})}}};
+  for (const std::string look : {"0", "1", "2"}) {
+    for (const std::string tool : {"lash_brush_", "remover_tweezers_"}) {
+      options.push_back({.name = tool + look, .children = {Tool(tool + look, {0, 0}, 45, 1.7f)}});
+    }
+  }
+  return options;
+}
+
 }  // namespace
 
 std::vector<Job> StepPictures() {
@@ -184,6 +196,11 @@ std::vector<Job> StepPictures() {
     });
     if (std::ranges::count(kChoosable, stillLife.name))
       jobs.push_back([stillLife](const auto& assets) { WritePreview(assets, stillLife); });
+  }
+  for (const Node& option : Options()) {
+    jobs.push_back([option](const std::filesystem::path& assets) {
+      Photograph(option, kIconSize).WritePng(assets / "icons/tools" / (option.name + ".png"));
+    });
   }
   return jobs;
 }

@@ -1,7 +1,7 @@
 #include "game/eyelashes/bends.h"
 
-#include "game/eyelashes/bone_follower.h"
 #include "game/eyelashes/eyelash.h"
+#include "game/eyelashes/lash_rider.h"
 #include "platform/physics/collider.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/tween/tween.h"
@@ -21,7 +21,8 @@ void Trigger::ApplyForce(float force) {
 }
 
 void Trigger::SetProgress(float progress) {
-  if (skinnedMeshRenderer) skinnedMeshRenderer->SetBlendShapeWeight(blendShapeIndex, Lerp(startValue, endValue, progress));
+  if (skinnedMeshRenderer)
+    skinnedMeshRenderer->SetBlendShapeWeight(blendShapeIndex, Lerp(startValue, endValue, progress));
 }
 
 void Trigger::OnUpdate() {
@@ -50,7 +51,7 @@ void PainterEyelashBlendShapeSetUp::SetUp() {
   for (int i = 0; i < blendShapeCount; ++i) {
     SceneObject& object = SceneObject::Create("Trigger_" + std::to_string(i), &Owner());
     const int bone = RoundToInt(static_cast<float>(i) / blendShapeCount * boneCount);
-    object.AddComponent<BoneFollower>().bone = eyelash->Bones.at(std::min(bone, boneCount - 1));
+    object.AddComponent<LashRider>().bone = std::min(bone, boneCount - 1);
     auto& capsule = object.AddComponent<CapsuleCollider>();
     capsule.radius = capsuleRadius;
     capsule.height = capsuleHeight;

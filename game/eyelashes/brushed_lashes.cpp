@@ -18,7 +18,9 @@ constexpr float kAsGoodAsStraight = 2;
 constexpr float kFullStretch = 95;
 constexpr float kSpringSeconds = 0.05f;
 
-void PullLid(float weight) { Tool_EyelashBrush::girlFaceSkinnedMeshRenderer().SetBlendShapeWeight(kPulledLidShape, weight); }
+void PullLid(float weight) {
+  Tool_EyelashBrush::girlFaceSkinnedMeshRenderer().SetBlendShapeWeight(kPulledLidShape, weight);
+}
 
 }  // namespace
 

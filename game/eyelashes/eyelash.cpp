@@ -38,6 +38,15 @@ void Eyelash::SetBlendShapes(const Eyelash& other) {
   }
 }
 
+void Eyelash::SetTangle(float weight) const {
+  for (int group = 0; group < kGroupCount; ++group) eyelashRenderer->SetBlendShapeWeight(group, weight);
+}
+
+void Eyelash::Wear(::SkinnedMeshRenderer& strip) {
+  eyelashRenderer->SetEnabled(false);
+  laidStrip = strip;
+}
+
 void Eyelash::SetToCharacterNaturalTransform() {
   if (Bones.empty()) return;
   SaveStartTransformRelativeToFirstBone();

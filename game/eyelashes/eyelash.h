@@ -27,9 +27,15 @@ class Eyelash : public Component {
   void CollectBones() { CollectEyelashes(*bonesTransform, Bones, boneCount); }
 
   ::SkinnedMeshRenderer& SkinnedMeshRenderer() const { return *eyelashRenderer; }
+  /// What shows on the eye: her own lashes, or the strip that has taken their place.
+  ::SkinnedMeshRenderer& WornRenderer() const { return laidStrip ? *laidStrip : *eyelashRenderer; }
   ::EyelashDataHolder& EyelashDataHolder() const;
   /// Takes every weight of `other`.
   void SetBlendShapes(const Eyelash& other);
+  /// Of all groups, from 0 to 100.
+  void SetTangle(float weight) const;
+  /// Hides her own lashes for `strip`.
+  void Wear(::SkinnedMeshRenderer& strip);
 
   Ref<VelmoraCharacter> velmoraCharacter;  ///< The one above it when unset.
   Ref<::SkinnedMeshRenderer> eyelashRenderer;
@@ -39,6 +45,7 @@ class Eyelash : public Component {
   EyeSide eyeSide = EyeSide::Left;
   bool setAuto = true;
   std::vector<Ref<SceneObject>> Bones;  ///< From the inner corner out.
+  Ref<::SkinnedMeshRenderer> laidStrip;
 
  private:
   void OnCreate() override;

@@ -3,21 +3,32 @@
 #include "platform/scene/component.h"
 
 class AddedEyelashColliderHolder;
+class BrushedEyelashColliderHolder;
+class Collider;
 class EyelashPieceColliderHolder;
 class LashLiftingPositions;
 
 // What each step needs of one eye. The objects hang below the eye's `Eyelash`, and so stay with the client.
 
 struct EyelashBrushingData {
-  void Describe(Fields&) {}
+  void Describe(Fields& fields);
+
+  Ref<::BrushedEyelashColliderHolder> BrushedEyelashColliderHolder;
 };
 
 struct EyelashCleaningData {
-  void Describe(Fields&) {}
+  void Describe(Fields& fields);
+
+  Ref<SceneObject> dirtyThings;
+  Ref<SceneObject> cleaningBubbles;
 };
 
 struct EyelashPaintingData {
-  void Describe(Fields&) {}
+  void Describe(Fields& fields);
+
+  Ref<Collider> paintingMeshCollider;  ///< Where the wand counts as on the lashes of the open eye.
+  Ref<SceneObject> PainterEyeleshTriggerHolder;
+  std::vector<Ref<SceneObject>> mascaraUpProviders;
 };
 
 struct EyelashRemovingData {

@@ -1,7 +1,6 @@
 #include "game/eyelashes/grime.h"
 
-#include "game/eyelashes/bone_follower.h"
-#include "game/eyelashes/eyelash.h"
+#include "game/eyelashes/lash_rider.h"
 #include "platform/physics/collider.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -42,11 +41,12 @@ void Foam::OnEnable() {
   }
 }
 
+void Dirt::Describe(Fields& fields) { fields.Require("specks", specks); }
+
 void Dirt::OnCreate() {
   specks->Instantiate(Owner());
-  const Ref<Eyelash> eyelash = Owner().GetComponentInParent<Eyelash>();
   for (SceneObject* crumbs : Ref(Owner().Find("Crumbs"))->Children()) {
-    crumbs->AddComponent<BoneFollower>().bone = eyelash->Bones.at(crumbs->SiblingIndex());
+    crumbs->AddComponent<LashRider>().bone = crumbs->SiblingIndex();
   }
   for (const MeshRenderer* speck : Owner().GetComponentsInChildren<MeshRenderer>()) {
     speck->Owner().tag = kTag;

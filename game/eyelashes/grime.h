@@ -27,7 +27,7 @@ class Dirt : public Component {
  public:
   static constexpr const char* kTag = "Dirt";
 
-  void Describe(Fields& fields) override { fields.Require("specks", specks); }
+  void Describe(Fields& fields) override;
 
   std::shared_ptr<Model> specks;  ///< Has "Smears", and "Crumbs" with a child for each lash bone.
 

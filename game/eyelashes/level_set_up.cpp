@@ -1,6 +1,7 @@
 #include "game/eyelashes/level_set_up.h"
 
 #include "game/eyelashes/old_lashes.h"
+#include "game/eyelashes/troubles.h"
 #include "game/treatment/treatment.h"
 #include "platform/base/log.h"
 
@@ -13,6 +14,10 @@ std::unique_ptr<EyelashStateCustomizer> EyelashStateCustomizerFactory::Create(Ve
   switch (state) {
     case VelmoraStates::RemovingState:
       return std::make_unique<EyelashRemoveOldCustomizer>();
+    case VelmoraStates::BrushingState:
+      return std::make_unique<EyelashBrushingCustomizer>();
+    case VelmoraStates::CleaningState:
+      return std::make_unique<EyelashCleaningCustomizer>();
     default:
       return nullptr;
   }

@@ -3,6 +3,7 @@
 #include "framework/services/cameras.h"
 #include "game/eyelashes/eyelash.h"
 #include "game/treatment/treatment.h"
+#include "platform/physics/collider.h"
 
 void EyelashInOutToolData::Describe(Fields& fields) {
   fields.Add("inPosition", inPosition);
@@ -10,9 +11,16 @@ void EyelashInOutToolData::Describe(Fields& fields) {
   fields.Add("cameraControl", cameraControl);
 }
 
+void EyelashToolDataProvider::BrushingData::Describe(Fields& fields) {
+  fields.Add("eyebrowClosestTransforms", eyebrowClosestTransforms);
+  fields.Add("meshCollider", meshCollider);
+  fields.Add("upProviders", upProviders);
+}
+
 void EyelashToolDataProvider::Describe(Fields& fields) {
   fields.Require("defaultData", defaultData);
   fields.Add("toolPositions", toolPositions);
+  fields.Add("brushingData", brushingData);
 }
 
 EyelashInOutToolData& EyelashToolDataProvider::GetToolData(ToolType toolType) {

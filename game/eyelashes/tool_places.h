@@ -5,6 +5,7 @@
 #include "game/tools/tool_type.h"
 #include "platform/scene/component.h"
 
+class Collider;
 class Eyelash;
 class KZ_CameraSystem_CameraController;
 
@@ -20,6 +21,14 @@ struct EyelashInOutToolData {
 /// The places of all tools at one eye.
 class EyelashToolDataProvider : public Component {
  public:
+  struct BrushingData {
+    void Describe(Fields& fields);
+
+    std::vector<Ref<SceneObject>> eyebrowClosestTransforms;  ///< Where the brush waits above each group of lashes.
+    Ref<Collider> meshCollider;                              ///< What it slides on.
+    std::vector<Ref<SceneObject>> upProviders;
+  };
+
   void Describe(Fields& fields) override;
 
   /// What the tool's entry leaves out, or all of it when it has none, comes from `defaultData`.
@@ -28,6 +37,7 @@ class EyelashToolDataProvider : public Component {
 
   EyelashInOutToolData defaultData;
   std::vector<KZ_Core_KeyValuePair<ToolType, EyelashInOutToolData>> toolPositions;
+  BrushingData brushingData;
 };
 
 /// The eyes of the client who is being treated.

@@ -1,8 +1,11 @@
 #include "game/eyelashes/types.h"
 
+#include "game/eyelashes/bends.h"
+#include "game/eyelashes/brushed_lashes.h"
 #include "game/eyelashes/extension_spots.h"
 #include "game/eyelashes/eyelash.h"
 #include "game/eyelashes/eyelash_data.h"
+#include "game/eyelashes/grime.h"
 #include "game/eyelashes/lash_rider.h"
 #include "game/eyelashes/level_set_up.h"
 #include "game/eyelashes/lifting_effects.h"
@@ -19,4 +22,6 @@ void RegisterEyelashTypes() {
   Types::Register<AddedEyelashColliderHolder, EyelashPieceCollider, EyelashPieceColliderHolder, EyelashPieceOfRingState,
                   BonePosition, PickedEyelashPosition, SettedBoneRotations, ExtensionEyelash>();
   Types::Register<LashLiftingGlue, LashLiftingCurledEyelash, ShapesMorpher>();
+  Types::Register<BrushedEyelashColliderHolder, KZ_Objects_Eyelash_BrushedEyelash, Foam, Dirt,
+                  PainterEyelashBlendShapeSetUp>();
 }

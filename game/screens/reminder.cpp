@@ -17,9 +17,13 @@ void ReferenceReminderUI::SetRequiredType(const LevelStateData* levelStateData) 
 
 bool ReferenceReminderUI::Pictures(const UpgradeKind& look) {
   if (!image) return false;
-  isEmpty_ = !look;
-  if (isEmpty_) HideImmediate();
+  SetEmpty(!look);
   return !isEmpty_;
+}
+
+void ReferenceReminderUI::SetEmpty(bool isEmpty) {
+  isEmpty_ = isEmpty;
+  if (isEmpty_) HideImmediate();
 }
 
 void ReferenceReminderUI::MoveToFront(const std::vector<UpgradeKind>& targets, ButtonFinder buttonOn) const {

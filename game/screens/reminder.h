@@ -42,6 +42,8 @@ class ReferenceReminderUI : public KZ_UISystem_UIElement, public IReferenceItem 
  protected:
   /// Whether there is `look` to show and an image to show it in. Without a look the panel stays away.
   bool Pictures(const UpgradeKind& look);
+  /// An empty panel stays away.
+  void SetEmpty(bool isEmpty);
 
  private:
   using ButtonFinder = const IUpgradeGetType* (*)(const SceneObject&);

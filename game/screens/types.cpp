@@ -18,6 +18,7 @@
 #include "game/screens/unlock_progress.h"
 #include "game/screens/unlock_screen.h"
 #include "game/screens/upgrade_bar_manager.h"
+#include "game/screens/upgrade_bars.h"
 #include "platform/data/types.h"
 
 void RegisterScreenTypes() {
@@ -48,4 +49,7 @@ void RegisterScreenTypes() {
                   UserChooseMechanicChooseBar>();
   Types::Register<CharacterBubble, ExtentionBubbleItem, EyeShadowBubbleItem, EyelinerBubbleItem, LipstickBubbleItem,
                   MascaraBubbleItem>();
+  Types::Register<BrushUpgradeBar, BrushUpgradeButton, BrushUpgradeReceiver, RemoveTweezerUpgradeBar,
+                  RemoveTweezerUpgradeButton, RemoveTweezerUpgradeReceiver>();
+  Types::Register<MascaraUpgradeBar, MascaraUpgradeButton, MascaraUpgradeReceiver, MascaraReminderUI>();
 }

@@ -33,7 +33,8 @@ void MascaraUpgradeButton::Init(int number) {
 }
 
 void MascaraUpgradeReceiver::OnObjectSelected(Option kind) {
-  if (kind != dynamic_cast<MascaraUpgrader&>(Upgrader()).CurrentUpgradeTypeEnum) ToolUpgradeReceiver::OnObjectSelected(kind);
+  if (kind != dynamic_cast<MascaraUpgrader&>(Upgrader()).CurrentUpgradeTypeEnum)
+    ToolUpgradeReceiver::OnObjectSelected(kind);
 }
 
 void MascaraReminderUI::Describe(Fields& fields) {

@@ -10,7 +10,7 @@
 #include "game/tools/lash_line.h"
 #include "game/tools/tool_hints.h"
 #include "game/treatment/treatment.h"
-#include "platform/render/renderer.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/tween/motions.h"
 
 namespace {
@@ -103,7 +103,7 @@ void Tool_AdderTweezer::SetAddedEyelashColliderList(std::vector<Ref<AddedEyelash
   _colliderObject->AddedEyelashColliders = std::move(spots);
 }
 
-void Tool_AdderTweezer::SelectObject(const ExtensionUpgradeType& extension, Renderer& renderer) {
+void Tool_AdderTweezer::SelectObject(const ExtensionUpgradeType& extension, SkinnedMeshRenderer& renderer) {
   KZ_Renderer_Material_MaterialChangeUtility::ChangeInstanceMaterial(renderer, 0, extension.material);
 }
 

@@ -5,7 +5,7 @@
 class AddedEyelashCollider;
 class EyelashChooseObjectReceiver;
 class EyelashSoftBodyController;
-class Renderer;
+class SkinnedMeshRenderer;
 
 /// Lays each bone of the carried strip on its spot as it passes that, and ends the step with the last.
 class Collider_Tool_AdderTweezer : public ToolEventsListener, public IEyelashToolItemPrepare {
@@ -40,7 +40,7 @@ class Tool_AdderTweezer : public ToolBase {
 
     Ref<SceneObject> extensionTransform;
     Ref<EyelashSoftBodyController> eyelashSoftBodyController;
-    Ref<Renderer> extensionRenderer;
+    Ref<SkinnedMeshRenderer> extensionRenderer;
   };
 
   void Describe(Fields& fields) override;
@@ -53,7 +53,7 @@ class Tool_AdderTweezer : public ToolBase {
   void SelectObject(const ExtensionUpgradeType& extension) const {
     SelectObject(extension, *carried_.extensionRenderer);
   }
-  static void SelectObject(const ExtensionUpgradeType& extension, Renderer& renderer);
+  static void SelectObject(const ExtensionUpgradeType& extension, SkinnedMeshRenderer& renderer);
   const DataForEyelash& GetEyelashData(EyeSide side) const {
     return side == EyeSide::Left ? leftEyelashData : rightEyelashData;
   }

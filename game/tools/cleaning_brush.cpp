@@ -45,7 +45,8 @@ void Tool_CleaningBrush::SetBlendShapes() {
 }
 
 void Tool_CleaningBrush::PlayHeartParticle() const {
-  KZ_FeedbackSystem_FeedbackHelper::TipOfToolFeedbackByTime(Owner(), isTouchingTheBubble, kHeartInterval, kHeartInterval, true);
+  KZ_FeedbackSystem_FeedbackHelper::TipOfToolFeedbackByTime(Owner(), isTouchingTheBubble, kHeartInterval,
+                                                            kHeartInterval, true);
 }
 
 void Collider_ToolCleaningBrush::Prepare(Eyelash&) {
@@ -92,6 +93,7 @@ void Collider_ToolCleaningBrush::CheckForComplate() {
   if (_cleanedBubbleCount % 2 == 0) ToolProgress::Fill(static_cast<float>(_cleanedBubbleCount) / kBubblesForFullBar);
   if (_cleanedBubbleCount < kBubblesForOkay || _isComplated) return;
   _isComplated = _cleanedBubbleCount > kBubblesForFullBar;
-  if (toolCleaningBrush->IsOkayButtonActivated() == _isComplated) toolCleaningBrush->SetIsOkayButtonActivated(!_isComplated);
+  if (toolCleaningBrush->IsOkayButtonActivated() == _isComplated)
+    toolCleaningBrush->SetIsOkayButtonActivated(!_isComplated);
   if (_isComplated) Completed.Emit();
 }

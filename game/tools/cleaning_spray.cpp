@@ -72,5 +72,6 @@ void Tool_CleaningSpray::OnToolStoppedApply() {
 }
 
 void Tool_CleaningSpray::PlayCleaningSpraySound(bool play) {
-  if (std::exchange(_isSoudPlaying, play) != play) KZ_Audio_Manager::Instance().PlaySoundLoop(Sound::CleaningSpray, play);
+  if (std::exchange(_isSoudPlaying, play) != play)
+    KZ_Audio_Manager::Instance().PlaySoundLoop(Sound::CleaningSpray, play);
 }

@@ -8,14 +8,15 @@
 #include "game/tools/mascara_upgrader.h"
 #include "game/tools/tool_hints.h"
 #include "game/treatment/treatment.h"
-#include "platform/paint/painters.h"
 
 namespace {
 
 constexpr float kShortestHeartInterval = 3;
 constexpr float kLongestHeartInterval = 5;
 
-bool Holds(const std::vector<UpgradeKind>& colors, const UpgradeKind& color) { return std::ranges::count(colors, color); }
+bool Holds(const std::vector<UpgradeKind>& colors, const UpgradeKind& color) {
+  return std::ranges::count(colors, color);
+}
 
 }  // namespace
 
@@ -41,8 +42,8 @@ void Tool_PainterMascara::Prepare(Eyelash& eyelash) {
   // The wand is turned over for the right eye, and must come in that way too.
   const bool isLeft = eyelash.eyeSide == EyeSide::Left;
   rotationSetterAtRaycast->reverseDirection = isLeft;
-  rotationSetterAtRaycast->Owner().SetRotation(rotationSetterAtRaycast->GetLookDirection(isLeft ? kForward : -kForward));
-  for (auto* painter : Owner().GetComponentsInChildren<SpherePainter>(Inactive::Include)) painter->target = eyelash.Paintable();
+  rotationSetterAtRaycast->Owner().SetRotation(
+      rotationSetterAtRaycast->GetLookDirection(isLeft ? kForward : -kForward));
   _isPaintingStarted = false;
 }
 

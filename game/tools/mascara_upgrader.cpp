@@ -1,6 +1,7 @@
 #include "game/tools/mascara_upgrader.h"
 
 #include "framework/core/materials.h"
+#include "game/eyelashes/eyelash_paintable.h"
 #include "platform/paint/painters.h"
 #include "platform/render/renderer.h"
 
@@ -22,8 +23,8 @@ void MascaraUpgrader::Describe(Fields& fields) {
   fields.Require("CurrentUpgradeTypeEnum", CurrentUpgradeTypeEnum);
 }
 
-void MascaraUpgrader::OnCreate() {
-  ToolUpgrader::OnCreate();
+void MascaraUpgrader::Prepare(Eyelash& eyelash) {
+  lashes_ = EyelashPaintable::Of(eyelash);
   ShowCurrentColor();
 }
 
@@ -42,16 +43,18 @@ void MascaraUpgrader::ShowCurrentColor() {
   KZ_Renderer_Material_MaterialChangeUtility::ChangeSharedMaterial(*mascaraTool, kBandSlot, mascara->toolMaterial1);
   KZ_Renderer_Material_MaterialChangeUtility::ChangeSharedMaterial(*mascaraTool, kBristlesSlot, mascara->toolMaterial2);
   SetTheGlitterThings(mascara->isMascaraWithGlitters);
-  SetPainterColor(mascara->paintColor, mascara->paintTexture);
+  SetPainterColor(mascara->paintColor, mascara->paintTexture.get());
 }
 
-void MascaraUpgrader::SetPainterColor(Color color, const std::shared_ptr<Texture>& coat) {
+void MascaraUpgrader::SetPainterColor(Color color, const Texture* sheen) {
+  const std::shared_ptr<Texture> coat = lashes_->Coated(sheen);
   std::vector<Ref<SpherePainter>> painters = paintSpheres;
   painters.push_back(paintSphere);
   if (paintDecal) painters.push_back(paintDecal);
   for (const Ref<SpherePainter>& painter : painters) {
     painter->color = color.WithAlpha(painter->color.a);
     painter->texture = coat;
+    painter->target = lashes_->texture;
   }
 }
 

@@ -3,13 +3,16 @@
 #include "game/tools/upgrader.h"
 
 class DecalPainter;
+class EyelashPaintable;
 class MeshRenderer;
 class SpherePainter;
 
 /// Gives the wand and its painters the colour that was picked.
-class MascaraUpgrader : public ToolUpgrader {
+class MascaraUpgrader : public ToolUpgrader, public IEyelashToolItemPrepare {
  public:
   void Describe(Fields& fields) override;
+  /// Aims the painters at that eye's lashes.
+  void Prepare(Eyelash& eyelash) override;
   /// Brings a tool that is out of sight back in.
   void UpgradeItems(const UpgradeKind& kind) override;
 
@@ -23,8 +26,9 @@ class MascaraUpgrader : public ToolUpgrader {
   bool newColor = true;  ///< Nothing has been painted since the last change.
 
  private:
-  void OnCreate() override;
   void ShowCurrentColor();
-  void SetPainterColor(Color color, const std::shared_ptr<Texture>& coat);
+  void SetPainterColor(Color color, const Texture* sheen);
   void SetTheGlitterThings(bool isThisGlitterMascara);
+
+  Ref<EyelashPaintable> lashes_;
 };

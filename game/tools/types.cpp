@@ -3,14 +3,19 @@
 #include "game/tools/adder.h"
 #include "game/tools/aiming.h"
 #include "game/tools/attachments.h"
+#include "game/tools/cleaning_brush.h"
+#include "game/tools/cleaning_spray.h"
 #include "game/tools/curler.h"
 #include "game/tools/eyeliner.h"
+#include "game/tools/lash_brush.h"
 #include "game/tools/lash_line.h"
 #include "game/tools/lifting_brush.h"
 #include "game/tools/lifting_glue.h"
 #include "game/tools/lifting_pad.h"
 #include "game/tools/line_mover.h"
 #include "game/tools/make_up_upgraders.h"
+#include "game/tools/mascara.h"
+#include "game/tools/mascara_upgrader.h"
 #include "game/tools/mover.h"
 #include "game/tools/remover.h"
 #include "game/tools/ring.h"
@@ -39,4 +44,8 @@ void RegisterToolTypes() {
                   LashLineFollower, Tool_Ring, Collider_Tool_Ring, Tool_Ring_LimitChanger, FingerWithRing>();
   Types::Register<ToolGlueTube, ToolGlueSpreader, LashLiftingPositions, EyelashLiftingSwipeUpBrushMovement,
                   ToolLashLiftingBrush, LashLiftingSilicon, SiliconRemoverMovementHandler, SiliconRemoverHand>();
+  Types::Register<Tool_EyelashBrush, Collider_Tool_Eyebrow, Tool_CleaningSpray, Collider_Tool_CleaningSpray,
+                  Tool_CleaningBrush, Collider_ToolCleaningBrush>();
+  Types::Register<Tool_PainterMascara, ToolPainterMascaraV2, PaintingV2MovementMechanic, ToolMovementPainter,
+                  PainterBlendShapeEffector, PainterEnablerV2, MascaraUpgrader>();
 }

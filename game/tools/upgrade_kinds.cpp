@@ -35,6 +35,7 @@ void MascaraUpgradeType::Describe(Fields& fields) {
   fields.Require("toolMaterial1", toolMaterial1);
   fields.Require("toolMaterial2", toolMaterial2);
   fields.Add("paintColor", paintColor);
+  fields.Add("paintTexture", paintTexture);
   fields.Add("paintColorForBubble", paintColorForBubble);
   fields.Add("isMascaraWithGlitters", isMascaraWithGlitters);
 }

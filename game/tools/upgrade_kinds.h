@@ -63,7 +63,8 @@ class MascaraUpgradeType : public UpgradeTypeEnum {
   std::shared_ptr<Material> toolMaterial1;
   std::shared_ptr<Material> toolMaterial2;
   Color paintColor = kWhite;
-  Color paintColorForBubble = kWhite;  ///< In reminders too.
+  std::shared_ptr<Texture> paintTexture;  ///< Laid out as the lashes are, and multiplied by the colour; optional.
+  Color paintColorForBubble = kWhite;     ///< In reminders too.
   bool isMascaraWithGlitters = false;
 };
 

@@ -21,7 +21,6 @@ void LayAtOnce(EyelashSoftBodyController& strip, const Eyelash& eyelash) {
   strip.Init();
   strip.Owner().SetParent(&eyelash.velmoraCharacter->Owner());
   strip.Owner().SetActive(true);
-  eyelash.SkinnedMeshRenderer().SetEnabled(false);
   for (size_t i = 0; i < strip.originalBones.size(); ++i) {
     SceneObject& bone = *strip.originalBones[i];
     Tweens::Kill(&bone);
@@ -72,7 +71,7 @@ void VelmoraAddEyelashState::OnExit() {
   VelmoraBothEyesState::OnExit();
   Tweezers().eyelashChooseObjectReceiver->SetEnabled(false);
   Tweezers().DeactivateTheTool();
-  GetTargetEyelash().SkinnedMeshRenderer().SetEnabled(false);
+  GetTargetEyelash().Wear(*Tweezers().GetEyelashData(TargetEye()).extensionRenderer);
   SwitchOffLater(*Holder().addingState, 1);
   PlaySparkleParticle();
 }
@@ -82,5 +81,6 @@ Action VelmoraAddEyelashState::SetOtherEyeFromTargetEye(Eyelash&, Eyelash& other
           extension = Tweezers().eyelashChooseObjectReceiver->GetUpgrade(Tweezers().selectedExtensionIndex)] {
     if (extension) Tool_AdderTweezer::SelectObject(*extension, *strip.extensionRenderer);
     LayAtOnce(*strip.eyelashSoftBodyController, *eye);
+    eye->Wear(*strip.extensionRenderer);
   };
 }

@@ -17,7 +17,8 @@ void VelmoraCleaningState::InitState() {
 
 void VelmoraCleaningState::SubscribeEvents() {
   VelmoraBothEyesState::SubscribeEvents();
-  Holder().ToolCleaningSpray->colliderToolCleaningSpray->Completed.Connect(this, &VelmoraCleaningState::OnSprayCompleted);
+  Holder().ToolCleaningSpray->colliderToolCleaningSpray->Completed.Connect(this,
+                                                                           &VelmoraCleaningState::OnSprayCompleted);
   Holder().toolCleaningBrush->cleaningBrushCollider->Completed.Connect(this, [this] { Manager().NextState(0.5f, 1); });
 }
 

@@ -4,8 +4,8 @@
 #include "game/character/timelines.h"
 #include "game/eyelashes/eyelash.h"
 #include "game/eyelashes/eyelash_data.h"
+#include "game/eyelashes/eyelash_paintable.h"
 #include "game/tools/mascara.h"
-#include "platform/render/skinned_mesh_renderer.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ void SetOpenToMascara(const Eyelash& eyelash, bool open) {
   data.PainterEyeleshTriggerHolder->SetActive(open);
 }
 
-void CopyMascara(const Eyelash& from, const Eyelash& to) {
-  to.SkinnedMeshRenderer().SetSharedMaterials(from.SkinnedMeshRenderer().SharedMaterials());
+Action CopyOfMascara(Eyelash& from, Eyelash& to) {
+  return [from = Ref(from), to = Ref(to)] { EyelashPaintable::CopyMascara(*from, *to); };
 }
 
 void ReportColors(const AnalyticsColorData& used, float accuracy) {
@@ -54,10 +54,11 @@ void VelmoraPaintingState::OnExit() {
   ReportColors(Wand().analyticsColorData, Accuracy());
   Wand().isAccuracyFull = Accuracy() == 1;
   Wand().DeactivateTheTool();
+  SwitchOffLater(*Holder().PaintingStateData->paintingState, 1);
 }
 
 Action VelmoraPaintingState::SetOtherEyeFromTargetEye(Eyelash& currentEye, Eyelash& otherEye) {
-  return [from = Ref(currentEye), to = Ref(otherEye)] { CopyMascara(*from, *to); };
+  return CopyOfMascara(currentEye, otherEye);
 }
 
 void VelmoraPaintingStateV2::InitState() {
@@ -89,9 +90,13 @@ void VelmoraPaintingStateV2::StartState() {
 void VelmoraPaintingStateV2::OnExit() {
   VelmoraBaseState::OnExit();
   SetOpenToMascara(GetEyelash(EyeSide::Left), false);
-  CopyMascara(GetEyelash(EyeSide::Left), GetEyelash(EyeSide::Right));
+  Eyelash &left = GetEyelash(EyeSide::Left), &right = GetEyelash(EyeSide::Right);
+  // The right eye may still be waiting for its strip.
+  if (!EyelashPaintable::CopyMascara(left, right))
+    Manager().ActionsToRunOnOtherEye.push_back(CopyOfMascara(left, right));
   Timelines().CloseEye();
   Wand().DeactivateTheTool();
+  SwitchOffLater(*_paintingStateData->paintingState, 1);
   const AnalyticsColorData& used = Wand().analyticsColorData;
   ReportColors(used, used.ShareOf(Settings(VelmoraStates::PaintingStateV2).upgradeTypeEnum));
 }

@@ -3,12 +3,17 @@
 #include "game/character/character.h"
 #include "game/eyelashes/eyelash.h"
 #include "game/tools/adder.h"
+#include "game/tools/cleaning_brush.h"
+#include "game/tools/cleaning_spray.h"
 #include "game/tools/curler.h"
+#include "game/tools/lash_brush.h"
 #include "game/tools/remover.h"
 #include "game/tools/ring.h"
 #include "game/treatment/lash_lifting.h"
 #include "game/treatment/make_up_base.h"
 #include "platform/render/material.h"
+#include "game/treatment/painting.h"
+#include "platform/animation/animator.h"
 
 void StateHolder::Describe(Fields& fields) {
   fields.Add("velmoraCharacter", velmoraCharacter);
@@ -23,6 +28,16 @@ void StateHolder::Describe(Fields& fields) {
   fields.Require("ringState", ringState);
   fields.Require("ToolRing", ToolRing);
   fields.Require("fingerWithRing", fingerWithRing);
+
+  fields.Require("sticker", sticker);
+  fields.Require("brushingState", brushingState);
+  fields.Require("toolEyelashBrush", toolEyelashBrush);
+  fields.Require("cleaningState", cleaningState);
+  fields.Require("ToolCleaningSpray", ToolCleaningSpray);
+  fields.Require("toolCleaningBrush", toolCleaningBrush);
+  fields.Require("PaintingStateData", PaintingStateData);
+  fields.Require("PaintingStateV2Data", PaintingStateV2Data);
+
   fields.Require("eyelidMakeUpStateHolder", eyelidMakeUpStateHolder);
   fields.Require("lipsMakeUpStateHolder", lipsMakeUpStateHolder);
   fields.Require("paintMirror", paintMirror);

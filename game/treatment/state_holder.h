@@ -4,6 +4,7 @@
 #include "game/eyelashes/eye_side.h"
 #include "game/treatment/mini_game.h"
 
+class Animator;
 class Eyelash;
 class FingerWithRing;
 class LashLiftStateHolder;
@@ -11,6 +12,10 @@ class Material;
 class Tool_AdderTweezer;
 class EyelidMakeUpStateHolder;
 class LipsMakeUpStateHolder;
+class PaintingStateData;
+class Tool_CleaningBrush;
+class Tool_CleaningSpray;
+class Tool_EyelashBrush;
 class Tool_LashCurler;
 class Tool_RemoverTweezer;
 class Tool_Ring;
@@ -36,6 +41,16 @@ struct StateHolder : MiniGamesBaseStateHolder {
   Ref<SceneObject> ringState;
   Ref<Tool_Ring> ToolRing;
   Ref<FingerWithRing> fingerWithRing;
+
+  EyeSideDataProvider<Ref<Animator>> sticker;
+  Ref<SceneObject> brushingState;
+  Ref<Tool_EyelashBrush> toolEyelashBrush;
+  Ref<SceneObject> cleaningState;
+  Ref<Tool_CleaningSpray> ToolCleaningSpray;
+  Ref<Tool_CleaningBrush> toolCleaningBrush;
+  Ref<::PaintingStateData> PaintingStateData;
+  Ref<::PaintingStateData> PaintingStateV2Data;
+
   Ref<EyelidMakeUpStateHolder> eyelidMakeUpStateHolder;
   Ref<LipsMakeUpStateHolder> lipsMakeUpStateHolder;
   Ref<SceneObject> paintMirror;

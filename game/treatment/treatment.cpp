@@ -14,6 +14,8 @@
 #include "game/screens/request_bubble.h"
 #include "game/screens/steps_bar.h"
 #include "game/treatment/adding.h"
+#include "game/treatment/brushing.h"
+#include "game/treatment/cleaning.h"
 #include "game/treatment/curling.h"
 #include "game/treatment/ending.h"
 #include "game/treatment/lash_lifting.h"
@@ -21,6 +23,7 @@
 #include "game/treatment/make_up_steps.h"
 #include "game/treatment/one_by_one.h"
 #include "game/treatment/pose.h"
+#include "game/treatment/painting.h"
 #include "game/treatment/removing.h"
 #include "game/treatment/step_choice.h"
 
@@ -42,6 +45,14 @@ StateType Manager::GetGameType(VelmoraStates step) const {
       return StateType::Of<VelmoraOneByOneExtensionState>();
     case VelmoraStates::CurlingState:
       return StateType::Of<VelmoraCurlingState>();
+    case VelmoraStates::BrushingState:
+      return StateType::Of<VelmoraBrushingState>();
+    case VelmoraStates::CleaningState:
+      return StateType::Of<VelmoraCleaningState>();
+    case VelmoraStates::PaintingState:
+      return StateType::Of<VelmoraPaintingState>();
+    case VelmoraStates::PaintingStateV2:
+      return StateType::Of<VelmoraPaintingStateV2>();
     case VelmoraStates::EyeshadowMakeUp:
       return StateType::Of<VelmoraEyeshadowMakeUp>();
     case VelmoraStates::LipsMakeUp:

@@ -5,6 +5,7 @@
 #include "game/treatment/make_up_base.h"
 #include "game/treatment/pose.h"
 #include "game/treatment/step_choice.h"
+#include "game/treatment/painting.h"
 #include "game/treatment/treatment.h"
 #include "platform/data/types.h"
 
@@ -13,4 +14,5 @@ void RegisterTreatmentTypes() {
   Types::Register<EyelidMakeUpStateHolder, LipsMakeUpStateHolder>();
   Types::Register<LashLiftStateHolder, EyeChangeStateChooseObjectReceiver, EyeChangeStateDefaultEye,
                   EndLevelPoseObjectReceiver, ChooseStateLevelsData, StatesDataHolder, StatesDataProvider>();
+  Types::Register<EyelidMakeUpStateHolder, LipsMakeUpStateHolder, PaintingStateData>();
 }

@@ -87,8 +87,7 @@ void Take(Beautician& player, const std::string& card, const ToolBase& tool) {
 
 /// Rubs from where the tool is to a place that is given for the left eye.
 void Dab(Beautician& player, const ToolBase& tool, Vec2 place) {
-  player.Grab(tool);
-  player.Steer(tool.Owner(), {place.x * Outward(player.Eye()), place.y, tool.Owner().Position().z});
+  player.Sweep(tool, {place});
   player.Hold(0.4f);
   player.Release();
 }

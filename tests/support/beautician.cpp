@@ -141,6 +141,15 @@ bool Beautician::Steer(const SceneObject& part, Vec3 target, float seconds, floa
   return false;
 }
 
+void Beautician::Sweep(const ToolBase& tool, std::initializer_list<Vec2> places, float speed) {
+  const auto isAway = [&] { return !tool.IsActivated || !tool.canTap; };
+  for (const Vec2 place : places) {
+    if (isAway()) return;
+    Grab(tool);
+    Steer(tool.Owner(), {place.x * Outward(Eye()), place.y, tool.Owner().Position().z}, 3, speed, isAway);
+  }
+}
+
 void Beautician::Hold(float seconds) {
   for (const double end = Clock::Now() + seconds; Clock::Now() < end && !StepEnded();) Wait(FrameSeconds());
 }

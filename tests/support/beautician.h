@@ -48,6 +48,8 @@ class Beautician : public Player {
   /// when the step ends or `stop` holds, and takes a new grip at the edge of the screen. Gives whether it arrived.
   bool Steer(const SceneObject& part, Vec3 target, float seconds = 2, float speed = kStrokeSpeed,
              const Condition& stop = nullptr);
+  /// Leads a tool through places that are given for the left eye, for as long as it can be used.
+  void Sweep(const ToolBase& tool, std::initializer_list<Vec2> places, float speed = kStrokeSpeed);
   /// Keeps the finger down where it is, for `seconds` or until the step ends.
   void Hold(float seconds);
 

@@ -10,6 +10,10 @@ using Technique = void (*)(Beautician& player);
 
 Technique TechniqueFor(VelmoraStates step);
 
+void BrushLashes(Beautician& player);
+void CleanLashes(Beautician& player);
+void CoatLashes(Beautician& player);
+void StrokeLashes(Beautician& player);
 void ShadeEyelid(Beautician& player);
 void DrawEyeliner(Beautician& player);
 void AddGlitter(Beautician& player);

@@ -38,10 +38,7 @@ void Confirm(Beautician& player) {
 /// Rubs to and fro through places that are given for the left eye, and is done.
 void Rub(Beautician& player, ToolBase& tool, std::initializer_list<Vec2> places) {
   if (!tool.IsActivated || !tool.canTap) return;
-  player.Grab(tool);
-  for (const Vec2 place : places) {
-    player.Steer(tool.Owner(), {place.x * Outward(player.Eye()), place.y, tool.Owner().Position().z});
-  }
+  player.Sweep(tool, places);
   Confirm(player);
 }
 
