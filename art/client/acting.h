@@ -32,4 +32,11 @@ Posture WalkIn(float time);
 /// From the chair through the door.
 Posture WalkOut(float time, bool happy);
 
+// On the spot, for a character whom the game moves about.
+constexpr float kStrollSeconds = .8f;  ///< For two steps, of 0.92 together.
+constexpr float kGreetingSeconds = 3;
+Posture Standing();
+Posture Stroll(float time);
+Posture Greeting(float time);
+
 }  // namespace art

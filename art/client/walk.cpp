@@ -52,6 +52,21 @@ float Covered(float time, float ramp) { return time < ramp ? Sq(std::max(time, 0
 
 }  // namespace
 
+Posture Standing() { return Walking(0, 0); }
+
+Posture Stroll(float time) { return Walking(2 * kStep * time / kStrollSeconds, 1); }
+
+Posture Greeting(float time) {
+  const float wave = std::sin(time * 11);
+  Posture posture = Standing();
+  posture.arms[1] = {{.24f, -.08f, -.08f}, {.15f + .4f * wave, 1, 0}, {0, 0, -1}, {.6f, -1, 0}, {}, 5};
+  posture.head.z = 6;
+  posture.smile = 1;
+  posture.grin = .8f;
+  posture.squint = .5f;
+  return posture;
+}
+
 Posture WalkIn(float time) {
   constexpr float kArrival = 1.42f, kSlowing = .4f;
   const float x = kEntranceX * Covered(kArrival - time, kSlowing) / Covered(kArrival, kSlowing);

@@ -17,6 +17,10 @@ std::unique_ptr<StateBehaviour> CopyOf(const StateBehaviour& original) {
 
 float LengthOf(const AnimatorGraph::State& state) { return state.clip ? state.clip->length : 0; }
 
+float SecondsOf(const Animator& animator) {
+  return animator.speed * (animator.unscaledTime ? Clock::UnscaledDelta() : Clock::Delta());
+}
+
 }  // namespace
 
 void Animator::Describe(Fields& fields) {
@@ -24,7 +28,10 @@ void Animator::Describe(Fields& fields) {
   fields.Add("clip", clip);
   fields.Add("speed", speed);
   fields.Add("unscaledTime", unscaledTime);
+  fields.Add("rootVelocity", rootVelocity);
 }
+
+Vec3 Animator::DeltaPosition() const { return Owner().Rotation() * rootVelocity * SecondsOf(*this); }
 
 std::vector<Animator::Layer>& Animator::Layers() {
   if (running_) return layers_;
@@ -123,7 +130,7 @@ void Animator::Run(const Layer& layer, Playing& playing, float seconds) const {
 }
 
 void Animator::Advance() {
-  const float seconds = speed * (unscaledTime ? Clock::UnscaledDelta() : Clock::Delta());
+  const float seconds = SecondsOf(*this);
   for (Layer& layer : Layers()) {
     TakeTransition(layer);
     const float before = layer.current.time;
@@ -178,6 +185,11 @@ void Animator::RunBehaviours(Layer& layer, int state, void (StateBehaviour::*hoo
 }
 
 void Animator::Notify() {
+  if (RootMoved.HasListeners()) {
+    RootMoved.Emit();
+  } else if (rootVelocity != Vec3(0)) {
+    ApplyRootMotion();
+  }
   for (Layer& layer : layers_) {
     if (std::exchange(layer.restarted, false) || layer.entered < 0) {
       RunBehaviours(layer, std::exchange(layer.entered, layer.current.state), &StateBehaviour::OnStateExit);

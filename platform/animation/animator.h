@@ -48,10 +48,19 @@ class Animator : public Component {
     return matches;
   }
 
+  /// How far the root motion of this frame carries the object, in the world.
+  Vec3 DeltaPosition() const;
+  void ApplyRootMotion() { Owner().SetPosition(Owner().Position() + DeltaPosition()); }
+
   std::shared_ptr<const AnimatorGraph> graph;
   std::shared_ptr<const AnimationClip> clip;
   float speed = 1;
   bool unscaledTime = false;
+  /// Root motion, in metres a second along the object's own axes. A clip that walks on the spot keys it, so it fades
+  /// and mixes with the pose.
+  Vec3 rootVelocity{0};
+  /// Each frame, once the pose is on the objects. Whoever listens applies the root motion in the animator's place.
+  Signal<> RootMoved;
   /// Given the name of each event of a clip, once the frame's pose is on the objects.
   Signal<const std::string&> EventReached;
 

@@ -179,7 +179,7 @@ Sequence& Sequence::AppendCallback(Action action) { return Append(Delay(nullptr,
 void Tweens::Update(UpdateType type, float scaledSeconds, float unscaledSeconds) {
   std::erase_if(running, [](const auto& state) { return !state->IsActive() || state->inSequence; });
   for (const auto& state : Select([type](const State& state) { return state.updateType == type; })) {
-    state->elapsed += state->unscaled ? unscaledSeconds : scaledSeconds;
+    state->elapsed += (state->unscaled ? unscaledSeconds : scaledSeconds) * timeScale;
     try {
       state->PlayTo(state->elapsed);
     } catch (const std::exception& error) {

@@ -76,6 +76,8 @@ class Tweens {
 
   /// When in the frame tweens made from now on advance. Manual ones wait for a call of `Update`.
   static inline UpdateType defaultUpdateType = UpdateType::Normal;
+  /// Speeds or slows all tweens, on top of the clock's own scale.
+  static inline float timeScale = 1;
   static void Update(UpdateType type, float scaledSeconds, float unscaledSeconds);
 
   static void Kill(std::string_view id);
