@@ -8,6 +8,7 @@
 #include "game/store/types.h"
 #include "game/tools/types.h"
 #include "game/treatment/types.h"
+#include "game/battle/types.h"
 
 void RegisterGameTypes() {
   RegisterFrameworkTypes();
@@ -18,4 +19,5 @@ void RegisterGameTypes() {
   RegisterTreatmentTypes();
   RegisterScreenTypes();
   RegisterStoreTypes();
+  RegisterBattleTypes();
 }

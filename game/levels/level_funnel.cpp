@@ -6,6 +6,7 @@
 #include "game/levels/vip_levels.h"
 #include "game/treatment/treatment_levels.h"
 #include "platform/scene/scene_file.h"
+#include "game/battle/battle_levels.h"
 
 void LevelFunnelData::Describe(Fields& fields) {
   fields.Require("mainScenesData", mainScenesData);
@@ -15,6 +16,7 @@ void LevelFunnelData::Describe(Fields& fields) {
   fields.Add("vipData", vipData);
   fields.Add("levelDataHolder", levelDataHolder);
   fields.Add("vipLevelDataHolder", vipLevelDataHolder);
+  fields.Add("miniGameChooseBattleLevelDataHolder", miniGameChooseBattleLevelDataHolder);
   fields.Require("vipLevelPlayTimeDataHolder", vipLevelPlayTimeDataHolder);
   fields.Require("daysData", daysData);
   fields.Require("unlockItemsDataHolder", unlockItemsDataHolder);

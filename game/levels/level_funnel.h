@@ -6,6 +6,7 @@ class DaysData;
 class UnlockItemsDataHolder;
 class UnlocksWithoutLoadingData;
 class LevelDataHolder;
+class MiniGameChooseBattleLevelDataHolder;
 class VipLevelDataHolder;
 
 /// One whole order of levels, with every table that goes by it. An A/B test picks one funnel for each player.
@@ -21,6 +22,7 @@ class LevelFunnelData : public DataAsset {
   std::shared_ptr<const KZ_SceneManagement_CoreScenesData> vipData;
   std::shared_ptr<const LevelDataHolder> levelDataHolder;
   std::shared_ptr<const LevelDataHolder> vipLevelDataHolder;
+  std::shared_ptr<const MiniGameChooseBattleLevelDataHolder> miniGameChooseBattleLevelDataHolder;
   std::shared_ptr<const VipLevelDataHolder> vipLevelPlayTimeDataHolder;
   std::shared_ptr<const DaysData> daysData;
   std::shared_ptr<const UnlockItemsDataHolder> unlockItemsDataHolder;

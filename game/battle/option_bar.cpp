@@ -1,0 +1,77 @@
+#include "game/battle/option_bar.h"
+
+#include "framework/services/feedback.h"
+#include "game/battle/battle.h"
+#include "game/battle/time_bar.h"
+#include "platform/ui/image.h"
+
+namespace {
+
+using OptionBar = MiniGameChooseBattleBaseUiChooseBarControl;
+using Card = MiniGameChooseBattleBaseChooseBarButton;
+
+constexpr int kLikesOfARightChoice = 800;
+
+}  // namespace
+
+void OptionBar::OnEnable() {
+  UiChooseBarControl::OnEnable();
+  Owner().GetOrAddComponent<CanvasGroup>().interactable = true;
+  const auto& step = Battle().chooseBattleLevelData().RequireStateData(Battle().GetChooseBattleState(GetID()));
+  if (step.buttons.size() > UiChooseOptions.size()) throw DataError(Path() + " has fewer cards than its step has options");
+  // The cards are enabled after their bar, and find out then whether a video is ready.
+  for (size_t i = 0; i < UiChooseOptions.size(); ++i) {
+    const bool isUsed = i < step.buttons.size();
+    if (isUsed) dynamic_cast<Card&>(*UiChooseOptions[i]).Offer(step.buttons[i]);
+    if (!isUsed) UiChooseOptions[i]->Owner().SetActive(false);
+  }
+}
+
+float OptionBar::Hide() {
+  Owner().GetOrAddComponent<CanvasGroup>().interactable = false;
+  return UiChooseBarControl::Hide();
+}
+
+void OptionBar::DisablePresseds() {
+  MiniGameChooseBattleTimeBar::isPaused = false;
+  for (const auto& card : UiChooseOptions) {
+    if (card->pressed) card->pressed->SetActive(false);
+  }
+}
+
+void Card::Describe(Fields& fields) {
+  UpgradeChooseBarButton::Describe(fields);
+  fields.Add("bar", bar);
+}
+
+void Card::Offer(const ButtonSprites& option) {
+  if (!bar) bar = Owner().GetComponentInParent<OptionBar>();
+  onlyAdsCanUnlock = option.isRv;
+  likeCount = option.optionsLikeCounts;
+  option.isRv ? SetLocked() : SetUnlocked();
+  const auto& sprites = option.optionsEnums->enumSprite;
+  for (size_t layer = 0; layer < itemImage.size(); ++layer) {
+    itemImage[layer]->sprite = layer < sprites.size() ? sprites[layer] : nullptr;
+    itemImage[layer]->Owner().SetActive(itemImage[layer]->sprite != nullptr);
+  }
+  currentUpgrade = option.optionsEnums;
+}
+
+void Card::OnClick() {
+  MiniGameChooseBattleTimeBar::isPaused = true;
+  if (IsUnlocked()) Mark();
+}
+
+void Card::RvFailedAction() { MiniGameChooseBattleTimeBar::isPaused = false; }
+
+BattleOption Card::GetOption() const {
+  Mark();
+  Owner().RequireComponent<RvButtonAdsReady>().EnableGraphicsAndButtons();
+  if (likeCount > kLikesOfARightChoice) KZ_FeedbackSystem_FeedbackHelper::isRightChoiceBattle = true;
+  return currentUpgrade;
+}
+
+void Card::Mark() const {
+  bar->DisablePresseds();
+  if (pressed) pressed->SetActive(true);
+}
