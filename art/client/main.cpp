@@ -7,6 +7,7 @@
 #include "art/client/model.h"
 #include "art/client/skin.h"
 #include "art/kit/program.h"
+#include "art/client/props.h"
 
 namespace art {
 namespace {
@@ -58,6 +59,6 @@ void WriteHairTextures(const std::filesystem::path& assets) {
 }  // namespace art
 
 int main(int argc, char** argv) {
-  const art::Job jobs[] = {art::WriteClient, art::WriteSkin, art::WriteEyes, art::WriteHairTextures};
+  const art::Job jobs[] = {art::WriteClient, art::WriteSkin, art::WriteEyes, art::WriteHairTextures, art::WriteProps};
   return art::RunJobs(argc, argv, jobs);
 }

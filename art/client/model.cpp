@@ -14,6 +14,7 @@
 #include "art/client/trinkets.h"
 #include "art/client/wardrobe.h"
 #include "art/kit/program.h"
+#include "art/client/portraits.h"
 
 namespace art {
 namespace {
@@ -102,12 +103,13 @@ Node HairNode(int outfit) {
   return node;
 }
 
-Node ShirtNode(const std::filesystem::path& assets, int outfit) {
+Node ShirtNode(const std::filesystem::path& assets, int outfit, Image& print) {
   Garment top = MakeTop(outfit);
   const Material fabric{.name = fmt::format("ClientFabric{}", outfit),
                         .roughness = .85f,
                         .texture = fmt::format("client/fabric_{}", outfit)};
-  top.PaintFabric().WritePng(assets / "textures" / (fabric.texture + ".png"));
+  print = top.PaintFabric();
+  print.WritePng(assets / "textures" / (fabric.texture + ".png"));
   Node node = OnSkeleton(fmt::format("Shirt{}", outfit));
   node.Add(FollowBody(top.fabric), fabric).Add(FollowBody(top.plain), kCloth);
   AddIfAny(node, FollowBody(top.trinkets), kTrinket);
@@ -115,8 +117,8 @@ Node ShirtNode(const std::filesystem::path& assets, int outfit) {
   return node;
 }
 
-std::list<Node> OutfitNodes(const std::filesystem::path& assets, int outfit) {
-  return {HairNode(outfit), ShirtNode(assets, outfit),
+std::list<Node> OutfitNodes(const std::filesystem::path& assets, int outfit, Image& print) {
+  return {HairNode(outfit), ShirtNode(assets, outfit, print),
           OnSkeleton(fmt::format("Pants{}", outfit)).Add(MakeBottom(outfit), kCloth),
           OnSkeleton(fmt::format("Shoe{}", outfit)).Add(MakeShoes(outfit), kLacquer)};
 }
@@ -142,9 +144,11 @@ void WriteClient(const std::filesystem::path& assets) {
   nodes.push_back(OnSkeleton("Nails").Add(NailsMesh().Paint(kRose), kLacquer));
 
   std::vector<std::list<Node>> outfits(kOutfits);
-  ParallelFor(kOutfits, [&](int i) { outfits[i] = OutfitNodes(assets, i + 1); });
+  std::vector<Image> prints(kOutfits, Image(0, 0));
+  ParallelFor(kOutfits, [&](int i) { outfits[i] = OutfitNodes(assets, i + 1, prints[i]); });
   for (std::list<Node>& outfit : outfits) nodes.splice(nodes.end(), outfit);
   WriteModel(assets, "client", nodes, Clips());
+  WritePortraits(assets, nodes, prints);
 }
 
 }  // namespace art

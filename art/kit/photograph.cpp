@@ -15,8 +15,7 @@ void Gather(const Node& node, const mat4& parent, std::vector<Primitive>& all) {
   for (const Node& child : node.children) Gather(child, matrix, all);
 }
 
-/// Turns x and y into pixels of a square picture, counted from its top left.
-void FitInto(std::vector<Primitive>& primitives, int size) {
+Studio::Frame FrameAround(const std::vector<Primitive>& primitives) {
   vec2 low(kFar), high(-kFar);
   for (const Primitive& primitive : primitives) {
     for (const Vertex& vertex : primitive.mesh.vertices) {
@@ -24,10 +23,15 @@ void FitInto(std::vector<Primitive>& primitives, int size) {
       high = glm::max(high, vec2(vertex.position));
     }
   }
-  const vec2 scale = vec2(1, -1) * (size * kFilledShare / std::max(high.x - low.x, high.y - low.y));
+  return {(low + high) / 2.0f, std::max(high.x - low.x, high.y - low.y) / kFilledShare};
+}
+
+/// Turns x and y into pixels of a square picture, counted from its top left.
+void FitInto(std::vector<Primitive>& primitives, const Studio::Frame& frame, int size) {
+  const vec2 scale = vec2(1, -1) * (size / frame.side);
   for (Primitive& primitive : primitives) {
     for (Vertex& vertex : primitive.mesh.vertices) {
-      vertex.position = vec3((vec2(vertex.position) - (low + high) / 2.0f) * scale + size / 2.0f, vertex.position.z);
+      vertex.position = vec3((vec2(vertex.position) - frame.centre) * scale + size / 2.0f, vertex.position.z);
     }
   }
 }
@@ -48,7 +52,15 @@ Color Light(const Material& material, Color tint, vec3 normal) {
 
 float Cross(vec2 a, vec2 b) { return a.x * b.y - a.y * b.x; }
 
-void Draw(const Primitive& primitive, Image& image, std::vector<float>& depths) {
+Color Texel(const Image& texture, vec2 uv) {
+  const glm::ivec2 size(texture.Width(), texture.Height());
+  const glm::ivec2 at = glm::min(glm::ivec2(glm::fract(uv) * vec2(size)), size - 1);
+  return texture.At(at.x, at.y);
+}
+
+/// The colours of `image` are kept multiplied by their alpha.
+void Draw(const Primitive& primitive, const Image* texture, Image& image, std::vector<float>& depths) {
+  const Material& material = primitive.material;
   for (const glm::ivec3& triangle : primitive.mesh.triangles) {
     const Vertex& a = primitive.mesh.vertices[triangle.x];
     const Vertex& b = primitive.mesh.vertices[triangle.y];
@@ -56,8 +68,8 @@ void Draw(const Primitive& primitive, Image& image, std::vector<float>& depths) 
     const vec2 ab = b.position - a.position, ac = c.position - a.position;
     const float area = Cross(ab, ac);
     if (area == 0) continue;
-    const glm::ivec2 low = glm::min(a.position, glm::min(b.position, c.position));
-    const glm::ivec2 high = glm::max(a.position, glm::max(b.position, c.position));
+    const glm::ivec2 low = glm::max(glm::min(a.position, glm::min(b.position, c.position)), 0.0f);
+    const glm::ivec2 high = glm::min(glm::max(a.position, glm::max(b.position, c.position)), image.Width() - 1.0f);
     for (int y = low.y; y <= high.y; ++y) {
       for (int x = low.x; x <= high.x; ++x) {
         const vec2 point = vec2(x, y) + 0.5f - vec2(a.position);
@@ -65,8 +77,10 @@ void Draw(const Primitive& primitive, Image& image, std::vector<float>& depths) 
         const auto at = [&](auto Vertex::*part) { return a.*part * (1 - u - v) + b.*part * u + c.*part * v; };
         float& depth = depths[y * image.Width() + x];
         if (u < 0 || v < 0 || u + v > 1 || at(&Vertex::position).z >= depth) continue;
-        depth = at(&Vertex::position).z;
-        image.At(x, y) = Light(primitive.material, at(&Vertex::color), glm::normalize(at(&Vertex::normal)));
+        if (!material.blend) depth = at(&Vertex::position).z;
+        const Color tint = at(&Vertex::color) * (texture ? Texel(*texture, at(&Vertex::uv)) : kWhite);
+        const Color lit = Light(material, tint, glm::normalize(at(&Vertex::normal)));
+        image.At(x, y) = mix(image.At(x, y), lit, material.blend ? material.color.a * tint.a : 1);
       }
     }
   }
@@ -74,13 +88,17 @@ void Draw(const Primitive& primitive, Image& image, std::vector<float>& depths) 
 
 }  // namespace
 
-Image Photograph(const Node& subject, int size) {
+Image Photograph(const Node& subject, int size, const Studio& studio) {
   std::vector<Primitive> primitives;
   Gather(subject, mat4(1), primitives);
   Image fine(size * kSamples, size * kSamples);
-  FitInto(primitives, fine.Width());
+  FitInto(primitives, studio.frame ? *studio.frame : FrameAround(primitives), fine.Width());
+  std::ranges::stable_partition(primitives, [](const Primitive& primitive) { return !primitive.material.blend; });
   std::vector<float> depths(fine.Width() * fine.Height(), kFar);
-  for (const Primitive& primitive : primitives) Draw(primitive, fine, depths);
+  for (const Primitive& primitive : primitives) {
+    const auto texture = studio.textures.find(primitive.material.texture);
+    Draw(primitive, texture == studio.textures.end() ? nullptr : texture->second, fine, depths);
+  }
 
   return Image(size, size).Fill([&](vec2 uv) {
     const glm::ivec2 corner = glm::ivec2(uv * static_cast<float>(size)) * kSamples;

@@ -41,8 +41,12 @@ Image Swatch(const Pattern& pattern, Color tint, const View& view) {
   return Image(kSize, kSize).Fill(paint, kSamples);
 }
 
+Image Layer(const Pattern& pattern, const View& view) {
+  return Image(kSize, kSize).Fill([&](vec2 uv) { return pattern(PointOf(view, uv)); }, kSamples);
+}
+
 Image Stencil(const Pattern& pattern, const View& view) {
-  return Image(kSize, kSize).Fill([&](vec2 uv) { return Color(vec3(1), pattern(PointOf(view, uv)).a); }, kSamples);
+  return Layer([&](vec2 mm) { return Color(vec3(1), pattern(mm).a); }, view);
 }
 
 }  // namespace art

@@ -14,7 +14,10 @@ struct View {
 /// An icon: that part of a face with shut eyes that wears `pattern` times `tint`, on a rounded tile.
 Image Swatch(const Pattern& pattern, Color tint, const View& view);
 
-/// The same part of `pattern` alone, in white.
+/// The same part of `pattern` alone.
+Image Layer(const Pattern& pattern, const View& view);
+
+/// That in white.
 Image Stencil(const Pattern& pattern, const View& view);
 
 }  // namespace art

@@ -11,13 +11,14 @@ void Eyelash::Describe(Fields& fields) {
   fields.Require("eyelashRenderer", eyelashRenderer);
   fields.Require("bonesTransform", bonesTransform);
   fields.Add("eyelashToolDataProvider", eyelashToolDataProvider);
+  fields.Add("Bones", Bones);
   fields.Add("boneCount", boneCount);
   fields.Require("eyeSide", eyeSide);
   fields.Add("setAuto", setAuto);
 }
 
 void Eyelash::OnCreate() {
-  CollectBones();
+  if (Bones.empty()) CollectBones();  // Those of a copy may have left for the lids already.
   if (!velmoraCharacter) velmoraCharacter = Owner().GetComponentInParent<VelmoraCharacter>();
   if (setAuto) SetToCharacterNaturalTransform();
 }
