@@ -1,6 +1,7 @@
 #include "game/types.h"
 
 #include "framework/types.h"
+#include "game/battle/types.h"
 #include "game/character/types.h"
 #include "game/eyelashes/types.h"
 #include "game/levels/types.h"
@@ -8,7 +9,6 @@
 #include "game/store/types.h"
 #include "game/tools/types.h"
 #include "game/treatment/types.h"
-#include "game/battle/types.h"
 
 void RegisterGameTypes() {
   RegisterFrameworkTypes();

@@ -5,9 +5,9 @@
 #include "art/client/hair.h"
 #include "art/client/lashes.h"
 #include "art/client/model.h"
+#include "art/client/props.h"
 #include "art/client/skin.h"
 #include "art/kit/program.h"
-#include "art/client/props.h"
 
 namespace art {
 namespace {

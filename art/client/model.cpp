@@ -10,11 +10,11 @@
 #include "art/client/face.h"
 #include "art/client/hairdos.h"
 #include "art/client/lashes.h"
+#include "art/client/portraits.h"
 #include "art/client/posture.h"
 #include "art/client/trinkets.h"
 #include "art/client/wardrobe.h"
 #include "art/kit/program.h"
-#include "art/client/portraits.h"
 
 namespace art {
 namespace {

@@ -17,9 +17,10 @@ namespace {
 constexpr int kCardSize = 256;
 constexpr int kAvatarSize = 400;
 constexpr Studio::Frame kHairFrame{{0, -.015f}, .42f};
-constexpr Studio::Frame kClothesFrame{{0, -.365f}, .52f};
+constexpr Studio::Frame kClothesFrame{{0, -.32f}, .43f};
 constexpr Studio::Frame kAvatarFrame{{0, -.018f}, .36f};
 constexpr int kPlainTop = 5;
+constexpr float kSkinGlow = .16f;  ///< Warms the shadows, as the game does for skin.
 
 struct Sitter {
   const char* name = "";
@@ -31,12 +32,16 @@ struct Sitter {
   int glasses = 0;
 };
 
-constexpr Sitter kCompetitors[] = {
-    {"you", 1, 3, Hex(0xFFD8C0), "hazel", Hex(0xFF9CC0)},     {"bella", 3, 1, Hex(0xFFD2B8), "blue", Hex(0x73C7C7)},
-    {"nia", 4, 10, Hex(0xA06844), "brown", Hex(0xFFC04D)},    {"yuki", 2, 8, Hex(0xFFE2CE), "dark", Hex(0xFFA080)},
-    {"luna", 6, 2, Hex(0xF8D0B8), "grey", Hex(0x9C84E8), 2},  {"poppy", 7, 4, Hex(0xFFDAC6), "green", Hex(0x90D890)},
-    {"kiki", 5, 7, Hex(0xEAB694), "amber", Hex(0x80C8F8)},    {"maya", 8, 9, Hex(0xD09468), "brown", Hex(0xF8B0D8)},
-    {"scarlett", 9, 6, Hex(0xFFDED2), "green", Hex(0xF8D890)}, {"jade", 10, 3, Hex(0x94603C), "amber", Hex(0x88E0D0), 1}};
+constexpr Sitter kCompetitors[] = {{"you", 1, 3, Hex(0xFFD8C0), "hazel", Hex(0xFF9CC0)},
+                                   {"bella", 3, 1, Hex(0xFFD2B8), "blue", Hex(0x73C7C7)},
+                                   {"nia", 4, 10, Hex(0xA06844), "brown", Hex(0xFFC04D)},
+                                   {"yuki", 2, 8, Hex(0xFFE2CE), "dark", Hex(0xFFA080)},
+                                   {"luna", 6, 2, Hex(0xF8D0B8), "grey", Hex(0x9C84E8), 2},
+                                   {"poppy", 7, 4, Hex(0xFFDAC6), "green", Hex(0x90D890)},
+                                   {"kiki", 5, 7, Hex(0xEAB694), "amber", Hex(0x80C8F8)},
+                                   {"maya", 8, 9, Hex(0xD09468), "brown", Hex(0xF8B0D8)},
+                                   {"scarlett", 9, 6, Hex(0xFFDED2), "green", Hex(0xF8D890)},
+                                   {"jade", 10, 3, Hex(0x94603C), "amber", Hex(0x88E0D0), 1}};
 
 const Node* Find(const std::list<Node>& nodes, const std::string& name) {
   for (const Node& node : nodes) {
@@ -66,9 +71,12 @@ void Smile(Mesh& face) {
 
 Node Dressed(const std::list<Node>& client, const Sitter& sitter) {
   Node subject;
-  Put(subject, client, "Body").primitives[0].material.color = sitter.skin;
   Primitive& face = Put(subject, client, "Face").primitives[0];
-  face.material.color = sitter.skin;
+  for (Primitive* skin : {&face, &Put(subject, client, "Body").primitives[0]}) {
+    skin->material.color = Shade(sitter.skin, 1 - kSkinGlow);
+    skin->material.emissive = vec3(sitter.skin * sitter.skin) * kSkinGlow * 1.15f;
+    skin->material.roughness = .93f;
+  }
   Smile(face.mesh);
   for (const char* part : {"Brows", "Mouth", "LeftEyeball", "RightEyeball", "LeftTearDuct", "RightTearDuct",
                            "LeftLashesLong", "RightLashesLong"}) {
@@ -84,23 +92,30 @@ Node Dressed(const std::list<Node>& client, const Sitter& sitter) {
 Image OnGround(const Image& picture, Color ground) {
   return Image(picture.Width(), picture.Height()).Fill([&](vec2 uv) {
     const Color front = picture.At(uv.x * picture.Width(), uv.y * picture.Height());
-    const Color behind = mix(mix(ground, kWhite, .6f), ground, Smoothstep(.2f, .55f, glm::distance(uv, vec2(.5f, .45f))));
+    const Color behind =
+        mix(mix(ground, kWhite, .6f), ground, Smoothstep(.2f, .55f, glm::distance(uv, vec2(.5f, .45f))));
     return Color(mix(vec3(behind), vec3(front), front.a), 1);
   });
 }
 
 }  // namespace
 
-void WritePortraits(const std::filesystem::path& assets, const std::list<Node>& client, const std::vector<Image>& prints) {
+void WritePortraits(const std::filesystem::path& assets, const std::list<Node>& client,
+                    const std::vector<Image>& prints) {
   const Image face = PaintFace(), strands = PaintStrands(), plait = PaintPlait(), hairline = PaintHairline(),
               brow = PaintBrow({"", 5.2f, .4f}), lashes = PaintLashes({.strands = 6, .thickness = .32f});
-  Studio studio{.textures = {{"client/face", &face}, {"client/strands", &strands}, {"client/plait", &plait},
-                             {"client/hairline", &hairline}, {"client/brow_soft", &brow}, {"client/lashes_1", &lashes}}};
+  Studio studio{.textures = {{"client/face", &face},
+                             {"client/strands", &strands},
+                             {"client/plait", &plait},
+                             {"client/hairline", &hairline},
+                             {"client/brow_soft", &brow},
+                             {"client/lashes_1", &lashes}}};
   for (size_t i = 0; i < prints.size(); ++i) studio.textures[fmt::format("client/fabric_{}", i + 1)] = &prints[i];
 
   const auto eyes = AllEyes();
   const auto shoot = [&](const Sitter& sitter, const Studio::Frame& frame, int size) {
-    const Image eye = PaintEye(std::ranges::find_if(eyes, [&](auto& entry) { return entry.first == sitter.eyes; })->second);
+    const Image eye =
+        PaintEye(std::ranges::find_if(eyes, [&](auto& entry) { return entry.first == sitter.eyes; })->second);
     Studio own{frame, studio.textures};
     own.textures["client/eye_green"] = &eye;
     return Photograph(Dressed(client, sitter), size, own);
@@ -112,7 +127,8 @@ void WritePortraits(const std::filesystem::path& assets, const std::list<Node>& 
   });
   ParallelFor(std::size(kCompetitors), [&](int i) {
     const Sitter& sitter = kCompetitors[i];
-    OnGround(shoot(sitter, kAvatarFrame, kAvatarSize), sitter.ground).WritePng(folder / fmt::format("avatar_{}.png", sitter.name));
+    OnGround(shoot(sitter, kAvatarFrame, kAvatarSize), sitter.ground)
+        .WritePng(folder / fmt::format("avatar_{}.png", sitter.name));
   });
 }
 

@@ -20,8 +20,10 @@ struct Family {
 
 constexpr View kEye{{43, 4}, 68};
 const Family kFamilies[] = {
-    {"eyeshadow", EyelidShades, -20, 30, kEye},      {"inner", InnerShades, -20, 20, {{34, 0}, 54}},
-    {"eyeliner", Eyeliners, -25, 25, kEye, true},          {"lipstick", Lipsticks, -72, -48, {{0, -59}, 54}},
+    {"eyeshadow", EyelidShades, -20, 30, kEye},
+    {"inner", InnerShades, -20, 20, {{34, 0}, 54}},
+    {"eyeliner", Eyeliners, -25, 25, kEye, true},
+    {"lipstick", Lipsticks, -72, -48, {{0, -59}, 54}},
     {"glitter", Glitters, -45, 40, {{50, -14}, 50}, true},
 };
 
@@ -74,6 +76,7 @@ void WriteStencils(const std::filesystem::path& assets) {
 }  // namespace art
 
 int main(int argc, char** argv) {
-  const art::Job jobs[] = {art::WriteLooks, art::WriteBattleLooks, art::WriteStencils, art::WriteGuides, art::WriteLinerPath};
+  const art::Job jobs[] = {art::WriteLooks, art::WriteBattleLooks, art::WriteStencils, art::WriteGuides,
+                           art::WriteLinerPath};
   return art::RunJobs(argc, argv, jobs);
 }

@@ -24,7 +24,8 @@ struct MiniGameChooseBattleStateHolder : MiniGamesBaseStateHolder {
   void Describe(Fields& fields);
   MiniGameChooseBattleBaseStateData& StateData(ChooseBattleStates step) const;
 
-  Ref<MiniGameChooseBattleBaseStateData> clothesStateData, propsStateData, hairStateData, lipsStateData, makeUpStateData;
+  Ref<MiniGameChooseBattleBaseStateData> clothesStateData, propsStateData, hairStateData, lipsStateData,
+      makeUpStateData;
   Ref<MiniGameChooseBattleCharacter> character;
   Ref<MiniGameChooseBattleCharacter> aiCharacter;  ///< Made when the battle ends.
   std::shared_ptr<RenderTexture> characterRenderTexture, aiRenderTexture;

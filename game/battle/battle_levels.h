@@ -47,7 +47,8 @@ class MiniGameChooseBattleLevelDataHolder : public MiniGamesBaseLevelDataHolder<
   void OnLoaded(const DataNode& source) override;
 };
 
-class MiniGameChooseBattleLevelDataProvider : public MiniGamesBaseLevelDataProvider<MiniGameChooseBattleLevelDataHolder> {
+class MiniGameChooseBattleLevelDataProvider
+    : public MiniGamesBaseLevelDataProvider<MiniGameChooseBattleLevelDataHolder> {
  private:
   const MiniGameChooseBattleLevelDataHolder& Read() const override;
   int GetCurrentProgression() const override { return progressionOnLoad_; }

@@ -29,7 +29,8 @@ void Character::Describe(Fields& fields) {
 
 void Character::SetObjects() {
   headBone = VelmoraCharacter::GetTransformContains(Owner(), {"Head"});
-  shootingCamera = Ref(Owner().Find("ChooseBattleCharacterRenderCameraHolder"))->Children().at(0)->GetComponent<Camera>();
+  shootingCamera =
+      Ref(Owner().Find("ChooseBattleCharacterRenderCameraHolder"))->Children().at(0)->GetComponent<Camera>();
   faceRenderer = Ref(Owner().Find("Face"))->RequireComponent<Renderer>();
   characterTimelineController = Owner().GetComponentInChildren<CharacterTimelineController>();
   defaultMaterial = faceRenderer->SharedMaterial();
@@ -52,7 +53,8 @@ void Character::SetUpgrade(const BattleOption& upgradeTypeEnum) {
 }
 
 void Character::SetMakeUpUpgrade(const IMakeUpUpgrade& upgradeTypeEnum) {
-  for (const ChooseBattleMakeUpSlotData& slot : upgradeTypeEnum.GetMakeUpSlots()) faceTextureDataProvider.ReserveSlot(slot);
+  for (const ChooseBattleMakeUpSlotData& slot : upgradeTypeEnum.GetMakeUpSlots())
+    faceTextureDataProvider.ReserveSlot(slot);
 }
 
 void Character::SetActiveUpgrade(const BattleOption& upgradeTypeEnum) {

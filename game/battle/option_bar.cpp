@@ -18,7 +18,8 @@ void OptionBar::OnEnable() {
   UiChooseBarControl::OnEnable();
   Owner().GetOrAddComponent<CanvasGroup>().interactable = true;
   const auto& step = Battle().chooseBattleLevelData().RequireStateData(Battle().GetChooseBattleState(GetID()));
-  if (step.buttons.size() > UiChooseOptions.size()) throw DataError(Path() + " has fewer cards than its step has options");
+  if (step.buttons.size() > UiChooseOptions.size())
+    throw DataError(Path() + " has fewer cards than its step has options");
   // The cards are enabled after their bar, and find out then whether a video is ready.
   for (size_t i = 0; i < UiChooseOptions.size(); ++i) {
     const bool isUsed = i < step.buttons.size();

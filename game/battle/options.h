@@ -38,7 +38,8 @@ class IMakeUpUpgrade {
   ~IMakeUpUpgrade() = default;
 };
 
-class MiniGameChooseBattleMakeUpUpgradeTypeEnum : public MiniGameChooseBattleBaseUpgradeTypeEnum, public IMakeUpUpgrade {
+class MiniGameChooseBattleMakeUpUpgradeTypeEnum : public MiniGameChooseBattleBaseUpgradeTypeEnum,
+                                                  public IMakeUpUpgrade {
  public:
   void Describe(Fields& fields) override;
   std::vector<ChooseBattleMakeUpSlotData> GetMakeUpSlots() const override { return layers; }

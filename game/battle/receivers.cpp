@@ -6,7 +6,8 @@
 
 void MiniGameChooseBattleBaseChooseObjectReceiver::OnObjectSelected(BattleOption selectedObject) {
   const MiniGameChooseBattleGameStateManager& manager = Battle();
-  if (const Ref<SceneObject> defaultObject = manager.GetChooseBattleStateData().defaultObject) defaultObject->SetActive(false);
+  if (const Ref<SceneObject> defaultObject = manager.GetChooseBattleStateData().defaultObject)
+    defaultObject->SetActive(false);
   for (const auto& item : manager.GetChooseBattleStateObjects()) item->ShowIfPicked(selectedObject);
   manager.chooseBattleLevelData().levelStartScreenData.playerData->characterChooseOption.GetChooseType(selectedObject);
   KZ_Events_ShowUIItemEvent::Send(OkayButton::ID);

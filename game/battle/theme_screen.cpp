@@ -34,7 +34,9 @@ void ThemeScreen::UnsubscribeEvents() {
 void ThemeScreen::SetSprite(std::shared_ptr<Sprite> themeSprite) {
   themeImage->sprite = std::move(themeSprite);
   themeTitle->text = Battle().chooseBattleLevelData().themeAsset->title;
-  TweenScale(themeImage->Owner(), Vec3(1), kGrowSeconds).SetEase(Ease::OutElastic).OnComplete({this, &ThemeScreen::MoveAside});
+  TweenScale(themeImage->Owner(), Vec3(1), kGrowSeconds)
+      .SetEase(Ease::OutElastic)
+      .OnComplete({this, &ThemeScreen::MoveAside});
 }
 
 void ThemeScreen::MoveAside() {

@@ -16,7 +16,8 @@ void RegisterBattleTypes() {
   Types::Register<MiniGameChooseBattleMakeUpUpgradeTypeEnum, MiniGameChooseBattleLipsUpgradeTypeEnum,
                   MiniGameChooseBattleHairUpgradeTypeEnum, MiniGameChooseBattleClothesUpgradeTypeEnum,
                   MiniGameChooseBattlePropsUpgradeTypeEnum>();
-  Types::Register<ChooseBattleCharacterData, CompetitorScreenProfiles, ThemeAsset, MiniGameChooseBattleLevelDataHolder>();
+  Types::Register<ChooseBattleCharacterData, CompetitorScreenProfiles, ThemeAsset,
+                  MiniGameChooseBattleLevelDataHolder>();
   Types::Register<GameStateManagerChooseBattle, MiniGameChooseBattleGameStateManager,
                   MiniGameChooseBattleLevelDataProvider, MiniGameChooseBattleBaseStateData>();
   Types::Register<MiniGameChooseBattleCharacter, MiniGameChooseBattleAICharacter, MiniGameChooseBattleObject,

@@ -1,12 +1,12 @@
 #include "game/levels/level_funnel.h"
 
 #include "framework/services/ab_test.h"
+#include "game/battle/battle_levels.h"
 #include "game/levels/days.h"
 #include "game/levels/unlocks.h"
 #include "game/levels/vip_levels.h"
 #include "game/treatment/treatment_levels.h"
 #include "platform/scene/scene_file.h"
-#include "game/battle/battle_levels.h"
 
 void LevelFunnelData::Describe(Fields& fields) {
   fields.Require("mainScenesData", mainScenesData);

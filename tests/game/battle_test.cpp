@@ -1,0 +1,54 @@
+#include "game/battle/battle_levels.h"
+#include "game/battle/face_overlays.h"
+#include "game/battle/scoring.h"
+#include "platform/render/material.h"
+#include "platform/render/texture.h"
+#include "tests/support/test.h"
+
+namespace {
+
+TEST(Battle, TheShuffleFindsAFaceInEveryList) {
+  const auto profile = [] { return std::make_shared<ChooseBattleCharacterData>(); };
+  const Competitor player = profile(), opponent = profile(), last = profile(), other = profile();
+  CompetitorScreenProfiles list;
+  EXPECT_FALSE(list.Draw());
+  for (const Competitor& avoided : {player, opponent, last}) {
+    list.competitorProfiles.push_back(avoided);
+    EXPECT_THAT(list.competitorProfiles, testing::Contains(list.Draw({player, opponent, last})));
+  }
+  list.competitorProfiles.push_back(other);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(list.Draw({player, opponent, last}), other);
+}
+
+TEST(Battle, ATieIsThePlayers) {
+  ChooseBattleCharacterData opponent, player;
+  opponent.AddLikes(1100);
+  player.AddLikes(1099);
+  EXPECT_FALSE(PlayerWins(opponent, player));
+  player.AddLikes(1);
+  EXPECT_TRUE(PlayerWins(opponent, player));
+}
+
+TEST(Battle, OverlaysBeyondTheLastSlotShareIt) {
+  const Stage stage;
+  ChooseBattleFaceTextureDataProvider overlays;
+  overlays.Init(std::make_shared<Material>("MakeUpShader"));
+  for (int i = 0; i < 5; ++i) overlays.ReserveSlot({Texture::White()});
+  const auto sixth = std::make_shared<Texture>(Bitmap(1, 1));
+  EXPECT_EQ(overlays.ReserveSlot({sixth}).SlotNumber, 5);
+  EXPECT_EQ(overlays.Material->GetTexture("_OverlayTexture5"), sixth);
+  EXPECT_EQ(LogCount("Requested slot data 6 but max slot is 5"), 1);
+
+  overlays.ClearAll();
+  overlays.ClearSlotFromLast();
+  EXPECT_FALSE(overlays.Material->GetTexture("_OverlayTexture5"));
+  EXPECT_EQ(overlays.ReserveSlot({sixth}).SlotNumber, 1);
+}
+
+TEST(Battle, ATableIsRefusedWhenTheOpponentPicksNoButton) {
+  const Stage stage;
+  EXPECT_THAT(FailureOf([] { Assets::Load<const MiniGameChooseBattleLevelDataHolder>("test/bad_battles"); }),
+              testing::HasSubstr("the aiChoice of Hair in battle 1 is no button"));
+}
+
+}  // namespace

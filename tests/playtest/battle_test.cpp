@@ -1,0 +1,324 @@
+#include "tests/support/battle.h"
+
+#include "framework/core/progression.h"
+#include "framework/ui/coins.h"
+#include "game/battle/battle.h"
+#include "game/battle/time_bar.h"
+#include "game/levels/level_counters.h"
+#include "game/levels/level_funnel.h"
+#include "game/levels/vip_levels.h"
+#include "platform/base/clock.h"
+#include "platform/base/random.h"
+#include "platform/render/material.h"
+#include "platform/render/render_texture.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "tests/support/beautician.h"
+#include "tests/support/end_screens.h"
+#include "tests/support/store.h"
+
+namespace {
+
+using Card = MiniGameChooseBattleBaseChooseBarButton;
+using Progression = KZ_ProgressionSystem_ProgressionManager;
+using enum ChooseBattleStates;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+PlayerStart WithBattles(PlayerStart start = {}) {
+  start.flags["choose_mechanic"] = true;
+  return start;
+}
+
+/// A player whose saves bring her to a battle.
+class Stylist : public Beautician {
+ public:
+  /// `battle` is an index into the table of battles.
+  explicit Stylist(int battle, const PlayerStart& start = {}) : Beautician({.player = WithBattles(start)}) {
+    ABTestConfigUserHelper::UpdateConfigData();
+    const auto& cores = LevelFunnelManager::GetCurrentLevelFunnel().mainScenesData->progressionDatas;
+    while (cores.at(place).core.Name() != kBattleCore) ++place;
+    Progression::Instance().SetMainProgression(place);
+    Progression::SaveProgressionForCore(kTreatmentCore, place);
+    Progression::SaveProgressionForCore(kBattleCore, battle);
+    for (const int level : {place, place + 1}) VipLevelDataProvider::Instance().AddPlayedVipLevel(level);
+    WaitUntil("the battle", [this] { return CanPress("SkipBattle"); });
+  }
+
+  void WaitFor(ChooseBattleStates step) {
+    WaitUntil(EnumName(step), [&] { return Battle().stateName == ChooseBattleStateName(step); });
+  }
+  Card& CardOf(const std::string& option) const {
+    for (Card* card : BattleCards()) {
+      if (card->currentUpgrade->Name() == option) return *card;
+    }
+    throw std::runtime_error("No card offers " + option);
+  }
+  void Pick(const std::string& option) { TapOn(CardOf(option).Owner()); }
+  void Okay() { TapOn("GamePlayScreen/Okay"); }
+  float TimeLeft() const { return Get<MiniGameChooseBattleTimeBar>("TimeBar").progressValue; }
+  const std::string& Reads(const std::string& path) const { return Get<Text>(path).text; }
+
+  int place = 0;  ///< Of the battle in the order of levels.
+};
+
+MiniGameChooseBattleCharacter& Model() { return *Battle().miniGameData.character; }
+
+/// The hair, clothes and props that show.
+std::vector<std::string> Worn(const MiniGameChooseBattleCharacter& model) {
+  std::vector<std::string> names;
+  for (const SceneObject* object : model.Owner().Subtree()) {
+    if (object->GetComponent<MiniGameChooseBattleObject>() ||
+        object->GetComponent<MiniGameChooseBattleDefaultObject>()) {
+      names.push_back(object->name);
+    }
+  }
+  return names;
+}
+
+/// The textures of the face's five overlays; empty for a free one.
+std::vector<std::string> Overlays(const MiniGameChooseBattleCharacter& model) {
+  std::vector<std::string> names;
+  for (int slot = 1; slot <= 5; ++slot) {
+    const auto texture = model.faceRenderer->SharedMaterial()->GetTexture(fmt::format("_OverlayTexture{}", slot));
+    names.push_back(texture ? texture->Name() : "");
+  }
+  return names;
+}
+
+/// The share of a portrait that she fills.
+float Cover(const Bitmap& portrait) {
+  const std::span pixels(portrait.Data(), portrait.Width() * portrait.Height());
+  return float(std::ranges::count_if(pixels, [](Pixel pixel) { return pixel.a > 128; })) / pixels.size();
+}
+
+int Coins() { return KZ_Coinsystem_CoinManager::Instance().TotalCoins(); }
+
+void ExpectNextTreatment(Stylist& player, int battlesPlayed) {
+  player.WaitUntil("the salon", [] { return !IsInBattle(); });
+  player.TapToStart();
+  EXPECT_EQ(Progression::Instance().MainProgression, player.place + 1);
+  EXPECT_EQ(ProgressionHelper::MiniGameChooseBattleGameCoreProgression(), battlesPlayed);
+  EXPECT_EQ(ProgressionHelper::GameCoreProgression(), player.place);
+}
+
+TEST(Playtest, BattleWon) {
+  Stylist player(0);
+  player.Wait(1);
+  player.Shot("start");
+  player.TapOn("StartBattle");
+  player.Wait(1.2f);
+  player.Shot("shuffle");
+  EXPECT_EQ(player.Reads("Competitors/Player/Name"), "(You)");
+  EXPECT_NE(player.Reads("Competitors/Opponent/Name"), "Bella");
+  player.Wait(1.6f);
+  EXPECT_EQ(player.Reads("Competitors/Opponent/Name"), "Bella");
+  player.Wait(1.35f);
+  player.Shot("theme");
+
+  // A changed pick leaves nothing of the first, though that had more layers.
+  player.WaitFor(MakeUp);
+  player.Wait(0.8f);
+  player.Shot("bare");
+  player.Pick("Frost");
+  EXPECT_THAT(Overlays(Model()), ElementsAre("eyeshadow_ocean", "eyeliner_snow", "glitter_gems", "", ""));
+  player.Pick("Sunset");
+  player.Wait(0.3f);
+  player.Shot("make-up");
+  player.Okay();
+
+  player.WaitFor(Lips);
+  player.Pick("Wine");
+  player.Pick("Coral");
+  EXPECT_THAT(Overlays(Model()), ElementsAre("eyeshadow_sunset", "eyeliner_classic", "lipstick_coral", "", ""));
+  player.Shot("lips");
+  player.Okay();
+  player.Wait(0.5f);
+  player.Shot("praise");
+
+  player.WaitFor(Hair);
+  player.Pick("Bob");
+  player.Pick("FlowerCurls");
+  player.Shot("hair");
+  player.Okay();
+
+  // The time runs out, and the pick stays.
+  player.WaitFor(Clothes);
+  const double began = Clock::Now();
+  player.Pick("FloralWrap");
+  player.Wait(5);
+  player.Shot("clothes");
+  player.WaitUntil("the time to run out", [] { return BattleCards().empty(); });
+  EXPECT_NEAR(Clock::Now() - began, 12.375, 0.05);
+
+  // The countdown waits for a video, and only one that is watched opens the option.
+  player.WaitFor(Props);
+  player.Pick("SunHat");
+  float timeLeft = player.TimeLeft();
+  player.CloseVideo();
+  EXPECT_NEAR(player.TimeLeft(), timeLeft, 0.3f);
+  player.Wait(1);
+  EXPECT_NEAR(player.TimeLeft(), timeLeft - 8, 0.4f);
+  EXPECT_FALSE(player.Sees("SunHat"));
+  player.Pick("SunHat");
+  timeLeft = player.TimeLeft();
+  player.WatchVideo();
+  EXPECT_NEAR(player.TimeLeft(), timeLeft, 0.3f);
+  player.Wait(1);
+  EXPECT_NEAR(player.TimeLeft(), timeLeft - 8, 0.4f);
+  player.Shot("props");
+  player.Okay();
+
+  player.WaitUntil("the likes", [&] { return player.Sees("LikesScreen"); });
+  player.Wait(1.2f);
+  player.Shot("counting");
+  const MiniGameChooseBattleStateHolder& holder = Battle().miniGameData;
+  EXPECT_THAT(Worn(Model()), UnorderedElementsAre("Hair9", "Shirt4", "Pants4", "SunHat"));
+  EXPECT_THAT(Worn(*holder.aiCharacter), UnorderedElementsAre("Hair6", "Shirt10", "Pants10", "HeartShades"));
+  EXPECT_THAT(Overlays(*holder.aiCharacter),
+              ElementsAre("eyeshadow_ocean", "eyeliner_snow", "glitter_gems", "lipstick_bubblegum", ""));
+  EXPECT_EQ(Overlays(Model())[0], "eyeshadow_sunset");
+  EXPECT_NEAR(Cover(holder.characterRenderTexture->Pixels()), 0.5f, 0.25f);
+  EXPECT_NEAR(Cover(holder.aiRenderTexture->Pixels()), 0.5f, 0.25f);
+  EXPECT_FALSE(holder.characterRenderTexture->Pixels() == holder.aiRenderTexture->Pixels());
+  player.Wait(1);
+  const std::string likes = player.Reads("LikesScreen/Player/Amount");
+  EXPECT_THAT(std::stoi(likes) - 4600, testing::AllOf(testing::Ge(10), testing::Le(49)));
+  EXPECT_EQ(player.Reads("LikesScreen/Opponent/Amount"), "3150");
+
+  player.WaitUntil("the result", [&] { return player.Sees("BattleWon"); });
+  player.Wait(2.4f);
+  player.Shot("result");
+  EXPECT_EQ(player.Reads("BattleWon/Player/Amount"), likes);
+  EXPECT_EQ(player.Reads("BattleWon/Opponent/Name"), "Bella");
+  EXPECT_TRUE(player.Sees("BattleWon/Player/Won"));
+  EXPECT_FALSE(player.Sees("BattleWon/Opponent/Won"));
+  EXPECT_EQ(player.Get<Image>("BattleWon/Scenery").sprite->Name(), "backdrop_beach") << "the counter has moved on";
+
+  player.TapOn("BattleWon/Claim");
+  player.CloseVideo();
+  EXPECT_EQ(Coins(), 0);
+  player.TapOn("BattleWon/Claim");
+  player.WatchVideo();
+  player.Wait(0.5f);
+  player.Shot("coins");
+  ExpectNextTreatment(player, 1);
+  EXPECT_EQ(Coins(), 1000);
+}
+
+TEST(Playtest, BattleLost) {
+  Stylist player(1, {.flags = {{"BattleRV", true}}, .size = {540, 1260}});
+  player.Wait(1);
+  player.Shot("start");
+  EXPECT_FALSE(player.Sees("StartBattle"));
+  player.TapOn("VideoStart");
+  player.WatchVideo();
+  player.Wait(2.7f);
+  player.Shot("opponent");
+
+  // Nothing is picked in time.
+  player.WaitFor(MakeUp);
+  player.WaitFor(Lips);
+
+  // Okay is let go in the very frame in which the time runs out.
+  player.Pick("Coral");
+  player.Wait(1);
+  player.Press(*UiPointer::PressPoint(player.Find("GamePlayScreen/Okay")));
+  player.WaitUntil("the last moment", [&] { return player.TimeLeft() - 8 * player.FrameSeconds() < 1; });
+  player.Release();
+  player.Wait(3);
+  ASSERT_EQ(Battle().stateName, ChooseBattleStateName(Hair));
+
+  player.Pick("Braids");
+  player.Okay();
+  player.WaitFor(Clothes);
+  player.Pick("Gingham");
+  player.Wait(0.5f);
+  player.Shot("clothes");
+  player.Okay();
+  player.WaitFor(Props);
+  player.Pick("Moustache");
+  // A card that is sliding away asks for no video.
+  const Card& locked = player.CardOf("Headphones");
+  player.Okay();
+  player.Step(2);
+  EXPECT_FALSE(UiPointer::PressPoint(locked.Owner()));
+
+  player.WaitUntil("the result", [&] { return player.Sees("BattleLost"); });
+  player.Wait(2.4f);
+  player.Shot("result");
+  EXPECT_THAT(Overlays(Model()), ElementsAre("lipstick_coral", "", "", "", ""));
+  EXPECT_THAT(std::stoi(player.Reads("BattleLost/Player/Amount")) - 500,
+              testing::AllOf(testing::Ge(10), testing::Le(49)));
+  EXPECT_EQ(player.Reads("BattleLost/Opponent/Amount"), "3400");
+  EXPECT_TRUE(player.Sees("BattleLost/Opponent/Won"));
+  EXPECT_FALSE(player.Sees("BattleLost/Player/Won"));
+  player.TapOn("BattleLost/NoThanks");
+  ExpectNextTreatment(player, 2);
+  EXPECT_EQ(Coins(), 100);
+}
+
+class BattleThemes : public testing::TestWithParam<int> {};
+
+TEST_P(BattleThemes, EveryOptionShowsAndTheBestFreeOnesWin) {
+  Stylist player(GetParam(), {.frameRate = 30});
+  player.TapOn("StartBattle");
+  for (const auto& step : Battle().chooseBattleLevelData().miniGamesStateList) {
+    player.WaitFor(step.stateType);
+    std::vector<Card*> cards = BattleCards();
+    ASSERT_EQ(cards.size(), 4u);
+    // The least liked first, so that the best free one is what she is left with.
+    std::ranges::reverse(cards);
+    std::ranges::stable_partition(cards, [](const Card* card) { return !card->IsUnlocked(); });
+    for (Card* card : cards) {
+      const auto before = std::pair(Worn(Model()), Overlays(Model()));
+      const bool needsVideo = !card->IsUnlocked();
+      player.TapOn(card->Owner());
+      if (needsVideo) player.WatchVideo();
+      const auto after = std::pair(Worn(Model()), Overlays(Model()));
+      EXPECT_NE(after, before) << card->currentUpgrade->Name();
+      EXPECT_EQ(after.first.size(), step.stateType == Props ? 4u : 3u) << card->currentUpgrade->Name();
+      if (step.stateType == Props || card == cards.back()) player.Shot(card->currentUpgrade->Name());
+    }
+    player.Okay();
+  }
+  player.WaitUntil("the win", [&] { return player.CanPress("BattleWon/NoThanks"); });
+  player.Wait(1);
+  player.Shot("result");
+}
+
+INSTANTIATE_TEST_SUITE_P(Playtest, BattleThemes, testing::Range(0, 6));
+
+TEST(Playtest, BattleGoesOnAfterRandomTaps) {
+  Stylist player(
+      2, {.publisher = [](LocalPublisherSettings& publisher) { publisher.interstitialReady = true; }, .frameRate = 30});
+  player.TapOn("StartBattle");
+  for (int taps = 0; taps < 70; ++taps) player.Tap(Player::At(Random::Value(), Random::Range(0.05f, 0.3f)));
+  EXPECT_TRUE(PlayBattle(player));
+  ExpectNextTreatment(player, 3);
+  EXPECT_THAT(Coins(), testing::AnyOf(100, 200, 500, 1000));
+}
+
+TEST(Playtest, BattlesComeAtTheirPlaces) {
+  Beautician player({.player = WithBattles({.flags = {{"skip_client", true}}, .frameRate = 30})});
+  player.TapToStart();
+  player.PlayTreatment();
+  PassEndScreens(player);
+
+  // The first battle is played, and all else is skipped.
+  std::string cores = "T";
+  while (cores.size() < 12) {
+    LeaveStore(player);
+    const int main = Progression::Instance().MainProgression;
+    EXPECT_EQ(main, std::ssize(cores));
+    EXPECT_EQ(ProgressionHelper::GameCoreProgression(), std::ranges::count(cores, 'T'));
+    EXPECT_EQ(ProgressionHelper::MiniGameChooseBattleGameCoreProgression(), std::ranges::count(cores, 'B'));
+    const bool hasBattled = cores.find('B') != cores.npos;
+    cores += IsInBattle() ? 'B' : 'T';
+    if (hasBattled || !PlayBattle(player)) player.TapOn(IsInBattle() ? "SkipBattle" : "SkipClient");
+  }
+  EXPECT_EQ(cores, "TTTTBTTTTTBT");
+}
+
+}  // namespace
