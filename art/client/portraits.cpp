@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kCardSize = 256;
 constexpr int kAvatarSize = 400;
-constexpr Studio::Frame kHairFrame{{0, -.015f}, .42f};
+constexpr Studio::Frame kHairFrame{{0, -.005f}, .37f};
 constexpr Studio::Frame kClothesFrame{{0, -.32f}, .43f};
 constexpr Studio::Frame kAvatarFrame{{0, -.018f}, .36f};
 constexpr int kPlainTop = 5;

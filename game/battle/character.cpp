@@ -1,6 +1,7 @@
 #include "game/battle/character.h"
 
 #include "game/character/character.h"
+#include "game/character/face.h"
 #include "game/character/timelines.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
@@ -53,8 +54,10 @@ void Character::SetUpgrade(const BattleOption& upgradeTypeEnum) {
 }
 
 void Character::SetMakeUpUpgrade(const IMakeUpUpgrade& upgradeTypeEnum) {
-  for (const ChooseBattleMakeUpSlotData& slot : upgradeTypeEnum.GetMakeUpSlots())
+  for (const ChooseBattleMakeUpSlotData& slot : upgradeTypeEnum.GetMakeUpSlots()) {
+    faceRenderer->Owner().RequireComponent<FaceWithBlendshapes>().Borrow(slot.albedoTexture);
     faceTextureDataProvider.ReserveSlot(slot);
+  }
 }
 
 void Character::SetActiveUpgrade(const BattleOption& upgradeTypeEnum) {
