@@ -30,7 +30,7 @@ class EndScreens : public testing::Test {
   }
   static KZ_Coinsystem_CoinManager& Wallet() { return KZ_Coinsystem_CoinManager::Instance(); }
 
-  Player player;
+  Player player{{.flags = {{"choose_mechanic", false}}}};  // Every win is a treatment's.
 };
 
 TEST_F(EndScreens, StarsFollowTheAccuracyAndAreThreeWhenNoneIsReported) {
