@@ -306,7 +306,7 @@ TEST(Playtest, BattlesComeAtTheirPlaces) {
   player.PlayTreatment();
   PassEndScreens(player);
 
-  // The first battle is played, and all else is skipped.
+  // The first battle is played, from behind an open dialog, and all else is skipped.
   std::string cores = "T";
   while (cores.size() < 12) {
     LeaveStore(player);
@@ -316,7 +316,12 @@ TEST(Playtest, BattlesComeAtTheirPlaces) {
     EXPECT_EQ(ProgressionHelper::MiniGameChooseBattleGameCoreProgression(), std::ranges::count(cores, 'B'));
     const bool hasBattled = cores.find('B') != cores.npos;
     cores += IsInBattle() ? 'B' : 'T';
-    if (hasBattled || !PlayBattle(player)) player.TapOn(IsInBattle() ? "SkipBattle" : "SkipClient");
+    if (IsInBattle() && !hasBattled) {
+      player.TapOn("BattleStart/OptionsButton");
+      PlayBattle(player);
+    } else {
+      player.TapOn(IsInBattle() ? "SkipBattle" : "SkipClient");
+    }
   }
   EXPECT_EQ(cores, "TTTTBTTTTTBT");
 }
