@@ -1,5 +1,6 @@
 #include "game/salon.h"
 
+#include "framework/core/development_start.h"
 #include "framework/core/game_manager.h"
 #include "framework/core/game_rules.h"
 #include "game/levels/level_counters.h"
@@ -46,4 +47,11 @@ void InstallSalon() {
 void StartSalon() {
   InstallSalon();
   Scene::Load(KZ_GameManagement_GameManager::kLoaderScene);
+}
+
+void StartSalonAt(const std::string& sceneName) {
+  if (!Scene::Exists(sceneName)) throw DataError("There is no scene '" + sceneName + "'");
+  KZ_GameManagement_GameManager::LoadCoreByProgression = false;
+  StartSalon();
+  KZ_GameManagement_GameStartInitializerInEditor::Open(sceneName);
 }

@@ -3,6 +3,7 @@
 #include "framework/types.h"
 #include "game/battle/types.h"
 #include "game/character/types.h"
+#include "game/extras/types.h"
 #include "game/eyelashes/types.h"
 #include "game/levels/types.h"
 #include "game/screens/types.h"
@@ -20,4 +21,5 @@ void RegisterGameTypes() {
   RegisterScreenTypes();
   RegisterStoreTypes();
   RegisterBattleTypes();
+  RegisterGameExtraTypes();
 }

@@ -4,6 +4,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/cameras/virtual_camera.h"
 #include "platform/data/types.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/paint/types.h"
 #include "platform/particles/types.h"
 #include "platform/physics/collider.h"
@@ -23,4 +24,5 @@ void RegisterPlatformTypes() {
   Types::Register<VirtualCamera, NoiseProfile, CameraNoise, CameraBrain>();
   Types::Register<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, CircleCollider2D, BoxCollider2D,
                   Rigidbody>();
+  Types::Register<NavMesh, NavAgent>();
 }

@@ -3,6 +3,7 @@
 #include "framework/core/game_manager.h"
 #include "framework/core/game_rules.h"
 #include "framework/core/progression.h"
+#include "framework/core/scene_loader.h"
 
 namespace {
 
@@ -29,6 +30,16 @@ void Initializer::OnGameStarted(const std::string& sceneName) {
   const SceneType type = DetermineSceneType(sceneName);
   if (type == SceneType::Core) HandleIfCore(sceneName);
   if (type == SceneType::Level) HandleIfLevel(sceneName);
+}
+
+void Initializer::Open(const std::string& sceneName) {
+  OnGameStarted(sceneName);
+  if (KZ_SceneManagement_SceneLoader::Instance().IsLoading()) return;
+  if (DetermineSceneType(sceneName) == SceneType::Level) {
+    Scene::Load(sceneName).MakeActive();
+  } else {
+    KZ_GameManagement_GameManager::Instance().StartGame();
+  }
 }
 
 void Initializer::Init() {

@@ -10,6 +10,8 @@ class KZ_GameManagement_GameStartInitializerInEditor {
   /// Call it right after the loader scene has opened. For a core or a level scene, it saves the progress that leads
   /// there; any other scene needs nothing.
   static void OnGameStarted(const std::string& sceneName);
+  /// For a start with `LoadCoreByProgression` off: the same, and a scene that the catalogue lacks opens by itself.
+  static void Open(const std::string& sceneName);
 
  private:
   static void Init();

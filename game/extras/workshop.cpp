@@ -1,0 +1,71 @@
+#include "game/extras/workshop.h"
+
+#include "framework/core/collections.h"
+#include "framework/extras/axis_movers.h"
+#include "framework/extras/debug_tools.h"
+#include "framework/extras/effects.h"
+#include "framework/extras/palette.h"
+#include "framework/extras/photo.h"
+#include "framework/extras/rotators.h"
+#include "framework/extras/texture_makers.h"
+#include "framework/extras/transform_tweener.h"
+#include "platform/render/screen.h"
+
+namespace {
+
+constexpr float kTweenSeconds = 0.8f;
+constexpr float kBoostSpeed = 0.6f;
+constexpr float kBoostSeconds = 0.4f;
+constexpr float kTurnShare = 0.8f;
+constexpr const char* kPhotoId = "workshop";
+
+}  // namespace
+
+void WorkshopButton::Describe(Fields& fields) {
+  fields.Require("operation", operation);
+  fields.Require("target", target);
+  fields.Add("places", places);
+}
+
+const SceneObject& WorkshopButton::NextPlace() {
+  return *KZ_Utility_CollectionHelper::GetModularItem(places, clicks_++);
+}
+
+void WorkshopButton::OnPointerClick(const PointerEvent&) {
+  if (auto* logger = Owner().GetComponentInParent<KZ_Debug_ObjectBasedLogger>()) logger->Log(EnumName(operation));
+  const SceneObject& object = *target;
+  switch (operation) {
+    case Operation::Execute:
+      return object.RequireComponent<KZ_Execute_Executor>().Execute();
+    case Operation::MakeTween:
+      return object.RequireComponent<KZ_Movement_TransformTweener>().MakeTween(NextPlace(), kTweenSeconds);
+    case Operation::GiveBoost:
+      return object.RequireComponent<KZ_Movement_MovementBase>().GiveBoost(kBoostSpeed, kBoostSeconds, kBoostSeconds);
+    case Operation::RotateToGradual:
+      return object.RequireComponent<KZ_Movement_BodyController>().RotateToGradual(NextPlace().Position(), kTurnShare,
+                                                                                   Space::World, kUp);
+    case Operation::PlayConfetti:
+      return object.RequireComponent<KZ_Effects_WinConfettiPlayer>().Play();
+    case Operation::TakePhoto:
+      object.RequireComponent<KZ_Photo_PhotoSaveAndReloadTest>().TakeAndSavePhoto(kPhotoId);
+      return object.RequireComponent<KZ_Photo_PhotoSaveAndReloadTest>().LoadAndSetPhoto(kPhotoId);
+    case Operation::SumTextures:
+      return object.RequireComponent<TextureTester>().Sum();
+    case Operation::MaskTextures:
+      return object.RequireComponent<TextureTester>().Mask();
+    case Operation::ClearExceptMask:
+      return object.RequireComponent<TextureTester>().ClearExceptMask();
+    case Operation::LogColor:
+      return object.RequireComponent<ColorDataTest>().OnColorSelected();
+    case Operation::SetGuide:
+      return object.RequireComponent<GuidesTester>().SetGuide(TypeOfGuide::DotsHandTap, Screen::Size() / 2.0f, 1, true);
+    case Operation::ShowInterstitial:
+      return object.RequireComponent<AdsTester>().ShowInterstitial();
+    case Operation::CloseScene:
+      return object.GetScene().Unload();
+  }
+}
+
+void WorkshopTab::OnPointerClick(const PointerEvent&) {
+  for (SceneObject* other : bench->Parent()->Children()) other->SetActive(other == bench.Get());
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/ui/pointer.h"
+
+/// A button that calls an operation of a component which nothing else in a scene would call, so that it can be tried.
+class WorkshopButton : public Component, public IPointerHandler {
+ public:
+  enum class Operation {
+    Execute,  ///< Of any executor.
+    MakeTween,
+    GiveBoost,
+    RotateToGradual,
+    PlayConfetti,
+    TakePhoto,
+    SumTextures,
+    MaskTextures,
+    ClearExceptMask,
+    LogColor,
+    SetGuide,
+    ShowInterstitial,
+    CloseScene,
+  };
+
+  void Describe(Fields& fields) override;
+
+  Operation operation = Operation::Execute;
+  Ref<SceneObject> target;  ///< Has the component.
+  /// For a tween or a turn: where to, each in turn.
+  std::vector<Ref<SceneObject>> places;
+
+ private:
+  void OnPointerClick(const PointerEvent&) override;
+  const SceneObject& NextPlace();
+
+  int clicks_ = 0;
+};
+
+/// A button that switches one object on, and its siblings off.
+class WorkshopTab : public Component, public IPointerHandler {
+ public:
+  void Describe(Fields& fields) override { fields.Require("bench", bench); }
+
+  Ref<SceneObject> bench;
+
+ private:
+  void OnPointerClick(const PointerEvent&) override;
+};

@@ -1,0 +1,154 @@
+#include "framework/extras/debug_tools.h"
+#include "game/character/timeline_blend.h"
+#include "game/salon.h"
+#include "platform/animation/animator.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/particles/particle_system.h"
+#include "platform/particles/trail_renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "tests/support/matchers.h"
+#include "tests/support/player.h"
+
+namespace {
+
+TEST(Playtest, Workshop) {
+  DebugTools::forced = true;
+  Player player({.alone = "Workshop"});
+  const auto place = [&](const char* path) { return player.Find(path).LocalPosition(); };
+  const auto gap = [&](const char* a, const char* b) {
+    return glm::distance(player.Find(a).Position(), player.Find(b).Position());
+  };
+
+  player.TapOn("Tween/Label");
+  player.TapOn("Boost/Label");
+  player.TapOn("Face/Label");
+  player.Wait(5);
+  player.Shot("motion");
+  EXPECT_LT(gap("Tween/Arrow", "Tween/There"), 0.03f);
+  EXPECT_LT(AngleBetween(player.Find("Face/Arrow").Forward(), place("Face/There")), 20);
+  for (const char* roamer : {"Orbit/Arrow", "Pursuit/Arrow", "BodyPursuit/Arrow", "Followers/Block", "Speed/Arrow"}) {
+    EXPECT_THAT(glm::length(Vec2(place(roamer).x, place(roamer).z)),
+                testing::AllOf(testing::Gt(0.01f), testing::Lt(0.5f)))
+        << roamer;
+  }
+
+  player.TapOn("TouchTab");
+  player.Wait(0.3f);
+  player.Shot("untouched");
+  EXPECT_FALSE(player.Sees("Enabler/Block"));
+  player.Tap(Player::OnScreen(player.Find("ClickRotator/Arrow").Position()));
+  const Vec2 blob = Player::OnScreen(player.Find("Morpher/Ball").Position());
+  player.Press(blob - Player::At(0.5f, 0.1f));
+  player.MoveTo(blob);
+  player.Shot("dragging");
+  EXPECT_GT(player.Get<TrailRenderer>("Finger").PointCount(), 10);
+  player.Wait(0.5f);
+  player.Release();
+  player.Wait(3);
+  player.Shot("touched");
+  EXPECT_THAT(player.Find("ClickRotator/Arrow").Forward(), IsNear(kRight));
+  EXPECT_NEAR(place("Steering/Arrow").x, 0.35f, 0.08f);
+  for (const char* dragged : {"PlaneMover/Block", "MoveTool/Arrow"}) {
+    EXPECT_GT(place(dragged).x, 0.1f) << dragged;
+    EXPECT_GT(place(dragged).z, 0.03f) << dragged;
+  }
+  EXPECT_GT(std::stoi(player.Get<Text>("Morpher/Label").text), 20);
+  EXPECT_FALSE(player.Sees("Hider/Block") || player.Sees("Gem1") || player.Sees("Gem2") || player.Sees("Gem3"));
+  EXPECT_TRUE(player.Sees("Enabler/Block"));
+  EXPECT_NEAR(place("Wind/Ball").x, 0.23f, 0.03f) << "It rests against the wall";
+  for (const bool on : {true, false}) {
+    player.WaitUntil("the fountain", [&] { return player.Get<ParticleSystem>("Fountain").emissionEnabled == on; });
+    player.WaitUntil("the near block", [&] { return player.Sees("Activation/Block") == on; });
+  }
+
+  player.TapOn("ToolsTab");
+  player.Wait(0.1f);
+  player.Shot("tools");
+  for (const std::string tile : {"Photo", "Sum", "Mask", "Clear"}) {
+    const auto& picture = player.Get<SpriteRenderer>(tile + "/Picture");
+    const Bitmap before = picture.sprite->GetTexture()->Pixels();
+    player.TapOn(tile + "/Label");
+    EXPECT_FALSE(picture.sprite->GetTexture()->Pixels() == before) << tile;
+  }
+  for (const std::string tile : {"Palette", "Ad", "Guide", "Confetti"}) player.TapOn(tile + "/Label");
+  player.Wait(0.4f);
+  player.Shot("tools-used");
+  EXPECT_EQ(LogCount("Color is RGBA(0.949, 0.337, 0.549, 1.000)"), 1);
+  EXPECT_EQ(LogCount("Intersititial ended"), 1);
+  EXPECT_GT(player.Get<ParticleSystem>("Cannon").ParticleCount(), 0);
+  EXPECT_EQ(player.Get<Text>("DebugLabel/Line").text, "16.7 ms (60 fps)");
+  player.WaitUntil("the last frame", [&] { return player.Get<Image>("Frames").sprite->Name() == "crown"; });
+  for (const float scale : {0.5f, 1.0f}) {
+    player.TapOn("SlowMotion/Label");
+    EXPECT_EQ(Clock::timeScale, scale);
+  }
+
+  player.TapOn("NextLevel");
+  player.WaitUntil("the second client", [] { return Scene::Find("clients/Mei") && !Scene::Find("Workshop"); });
+}
+
+TEST(StartAtScene, OpensALevelWithItsCoreAndAnyOtherSceneByItself) {
+  for (const auto& [scene, withCore] : {std::pair("clients/Mei", true), {"Salon", true}, {"DemoCharacter", false}}) {
+    InAnotherProcess([&] {
+      Stage stage;
+      EXPECT_THAT(FailureOf([] { StartSalonAt("Atlantis"); }), testing::HasSubstr("Atlantis"));
+      StartSalonAt(scene);
+      stage.RunFor(1);
+      EXPECT_TRUE(Scene::Find(scene)) << scene;
+      EXPECT_EQ(Scene::Find("Core1") != nullptr, withCore) << scene;
+    });
+  }
+}
+
+TEST(Playtest, DemoCharacter) {
+  Player player({.alone = "DemoCharacter"});
+  const SceneObject& walker = player.Find("Walker");
+  const auto& timelines = player.Get<TimelineBlendMixer>("Walker");
+  const Vec3 start = walker.Position();
+  const Vec3 sweeperStart = player.Find("Sweeper").Position();
+  const Vec3 beyondTheChair(-start.x, start.y, start.z - 0.2f);
+  const auto distanceTo = [&](Vec3 point) { return glm::distance(walker.Position(), point); };
+
+  player.Tap(Player::At(0.5f, 0.85f));
+  player.Wait(1);
+  player.Shot("standing");
+  EXPECT_LT(distanceTo(start), 0.03f) << "The wall is not a place to go";
+
+  player.Tap(Player::OnScreen(beyondTheChair));
+  float nearest = INFINITY;
+  const auto walksTo = [&](float x) {
+    return [&, x] {
+      nearest = std::min(nearest, distanceTo({0, start.y, start.z}));
+      return walker.Position().x > x;
+    };
+  };
+  player.WaitUntil("her to be halfway", walksTo(-0.3f));
+  player.Shot("round-the-chair");
+  EXPECT_EQ(player.Get<Animator>("Walker").CurrentState().name, "Stroll");
+
+  player.TapOn("Wave");
+  player.Wait(0.7f);
+  const Vec3 halted = walker.Position();
+  player.Wait(1);
+  player.Shot("waving");
+  EXPECT_THAT(walker.Position(), IsNear(halted));
+  EXPECT_GT(distanceTo(beyondTheChair), 0.2f);
+
+  player.WaitUntil("her to arrive", walksTo(beyondTheChair.x - 0.15f));
+  player.Wait(1);
+  player.Shot("arrived");
+  EXPECT_LT(distanceTo(beyondTheChair), 0.15f);
+  EXPECT_GT(nearest, 0.5f) << "She went through the chair";
+  EXPECT_EQ(player.Get<Animator>("Walker").CurrentState().name, "Stand");
+
+  player.Tap(Player::OnScreen(beyondTheChair + Vec3(-0.4f, 0, -1.3f)));
+  player.WaitUntil("her to get bored", [&] { return timelines.IsTimelinePlaying(); });
+  player.Wait(1);
+  player.Shot("bored");
+  player.WaitUntil("her to stand again", [&] { return player.Get<Animator>("Walker").CurrentState().name == "Stand"; });
+  EXPECT_GT(glm::distance(player.Find("Sweeper").Position(), sweeperStart), 0.1f);
+}
+
+}  // namespace
