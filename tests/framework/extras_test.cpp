@@ -6,8 +6,10 @@
 #include "framework/extras/palette.h"
 #include "framework/extras/photo.h"
 #include "framework/extras/transform_tweener.h"
+#include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/storage/files.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/support/matchers.h"
 #include "tests/support/pointer.h"
@@ -178,6 +180,25 @@ TEST(Behaviours, ThePidControllerSumsItsThreeTerms) {
   EXPECT_THAT(pid.Update(kUp, 0.5f), IsNear(kUp * 206.0f));
   EXPECT_THAT(pid.Update(kUp, 0.5f), IsNear(kUp * 11.0f));
   EXPECT_THAT(pid.Update(kUp, 0), IsNear(kUp * 11.0f));
+}
+
+TEST(GifPlayer, GoesRoundOrToAndFroWithAPauseAfterEachCycle) {
+  Stage stage({}, /*frameRate=*/100);
+  const std::pair<bool, std::string> cases[] = {{false, "coin star lock coin coin star "},
+                                                {true, "coin star lock star star coin "}};
+  for (const auto& [pingPong, expected] : cases) {
+    Scene& scene = stage.Load(fmt::format(R"(
+- name: Gif
+  components:
+    Image: {{}}
+    GIFPlayer: {{sprites: [icons/coin, icons/star, icons/lock], changeInterval: 1, waitTime: 1, isPingPong: {}}})",
+                                          pingPong));
+    const auto& image = *scene.Roots().front()->GetComponent<Image>();
+    std::string shown;
+    stage.RunFor(0.5f);
+    for (int second = 0; second < 6; ++second, stage.RunFor(1)) shown += image.sprite->Name() + " ";
+    EXPECT_EQ(shown, expected);
+  }
 }
 
 constexpr const char* kDebugScene = R"(

@@ -1,3 +1,4 @@
+#include "framework/core/progression.h"
 #include "framework/extras/debug_tools.h"
 #include "game/character/timeline_blend.h"
 #include "game/salon.h"
@@ -86,7 +87,8 @@ TEST(Playtest, Workshop) {
   }
 
   player.TapOn("NextLevel");
-  player.WaitUntil("the second client", [] { return Scene::Find("clients/Mei") && !Scene::Find("Workshop"); });
+  player.WaitUntil("a level", [] { return Scene::Find("Core1") && !Scene::Find("Workshop"); });
+  EXPECT_EQ(KZ_ProgressionSystem_ProgressionManager::Instance().MainProgression, 1);
 }
 
 TEST(StartAtScene, OpensALevelWithItsCoreAndAnyOtherSceneByItself) {
