@@ -10,6 +10,7 @@
 #include "game/store/types.h"
 #include "game/tools/types.h"
 #include "game/treatment/types.h"
+#include "game/vip/types.h"
 
 void RegisterGameTypes() {
   RegisterFrameworkTypes();
@@ -22,4 +23,5 @@ void RegisterGameTypes() {
   RegisterStoreTypes();
   RegisterBattleTypes();
   RegisterGameExtraTypes();
+  RegisterVipTypes();
 }

@@ -14,6 +14,7 @@
 #include "game/levels/vip_levels.h"
 #include "game/screens/buttons.h"
 #include "game/treatment/treatment.h"
+#include "game/vip/vip_states.h"
 #include "platform/app/application.h"
 #include "platform/base/log.h"
 
@@ -22,13 +23,18 @@ void GameStateManager::OnCreate() {
   Instance = this;
 }
 
-void GameStateManager::SetStartState() { SetBehaviour<GameStartState>(); }
+void GameStateManager::SetStartState() {
+  VipLevelDataProvider::IsVipLevelPlaying ? SetBehaviour<VipLevelGameStartState>() : SetBehaviour<GameStartState>();
+}
 
-void GameStateManager::SetEndState() { SetBehaviour<GameWinState>(); }
+void GameStateManager::SetEndState() {
+  VipLevelDataProvider::IsVipLevelPlaying ? SetBehaviour<VipLevelWinState>() : SetBehaviour<GameWinState>();
+}
 
 void GameStartState::InitState() {
   SdkHelper::Init();
-  DaysDataController::Instance().Init(ProgressionHelper::CurrentCoreProgression());
+  // Not by the VIP counter in a VIP level, which would lock the options of all later days again.
+  DaysDataController::Instance().Init(ProgressionHelper::GameCoreProgression());
   KZ_Guide_GuideWithTypeUI::CanShowGuide = true;
 }
 

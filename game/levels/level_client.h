@@ -10,6 +10,6 @@ class LevelClient : public Component {
   CharacterOutfitType outfit = CharacterOutfitType::Character1;
   std::optional<CharacterCustomizationData> look;  ///< One of her own, in place of the outfit.
 
- private:
+ protected:
   void OnCreate() override;
 };

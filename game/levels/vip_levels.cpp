@@ -2,6 +2,7 @@
 
 #include "framework/core/collections.h"
 #include "framework/core/progression.h"
+#include "framework/core/scene_loader.h"
 #include "game/levels/level_funnel.h"
 
 const VipLevelData* VipLevelDataHolder::GetLevelData(int currentLevel) const {
@@ -21,6 +22,12 @@ bool VipLevelDataProvider::HasVipLevel() const {
   const int level = KZ_ProgressionSystem_ProgressionManager::Instance().MainProgression;
   return LevelFunnelManager::GetCurrentLevelFunnel().vipLevelPlayTimeDataHolder->HasVipLevel(level) &&
          !_vipLevelsData.HasLevelPlayed(level);
+}
+
+void VipLevelDataProvider::CloseOffer() {
+  auto& progression = KZ_ProgressionSystem_ProgressionManager::Instance();
+  AddPlayedVipLevel(progression.MainProgression);
+  progression.MakeProgressionForCore(KZ_SceneManagement_SceneLoader::Instance().CoreName());
 }
 
 void VipLevelDataProvider::AddPlayedVipLevel(int level) {

@@ -40,6 +40,8 @@ class VipLevelDataProvider : public KZ_Patterns_SingletonMono<VipLevelDataProvid
 
   /// Whether a VIP is due, and has been neither accepted nor skipped.
   bool HasVipLevel() const;
+  /// The VIP who is due has been accepted or skipped: she does not come again, and her core moves on to the next.
+  void CloseOffer();
   /// Saves at once.
   void AddPlayedVipLevel(int level);
   void SaveVipLevelsData() const;

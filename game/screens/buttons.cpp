@@ -110,8 +110,7 @@ void VelmoraSkipLevelButton::OnClick() {
 
 void VipSkipLevelButton::PassTheLevel() {
   CharacterInOutManager::Instance().SetCharacterCanWalkOut();
-  VipLevelDataProvider::Instance().AddPlayedVipLevel(Progression::Instance().MainProgression);
-  Progression::Instance().MakeProgressionForCore(KZ_SceneManagement_SceneLoader::Instance().CoreName());
+  VipLevelDataProvider::Instance().CloseOffer();
   KZ_Events_Level_LoadCurrentProgressionEvent::Send();
 }
 

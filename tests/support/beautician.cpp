@@ -5,6 +5,7 @@
 #include "game/levels/level_counters.h"
 #include "game/levels/level_funnel.h"
 #include "game/levels/vip_levels.h"
+#include "game/store/visits.h"
 #include "game/tools/tool.h"
 #include "game/treatment/ending.h"
 #include "platform/base/clock.h"
@@ -24,23 +25,26 @@ int FirstLevelWith(const LevelFunnelData& funnel, VelmoraStates step) {
   return static_cast<int>(found - levels.begin());
 }
 
-/// The saves of a player who has done everything before that treatment level, VIPs and battles included.
-void SaveProgressUpTo(const LevelFunnelData& funnel, int level) {
+/// The saves of a player who has done everything before that level of `lastCore`: treatments, VIPs, battles and visits
+/// to the store.
+void SaveProgressUpTo(const LevelFunnelData& funnel, const std::string& lastCore, int level) {
   using Progression = KZ_ProgressionSystem_ProgressionManager;
   std::map<std::string, int> played;
-  for (int main = 0;; ++main) {
+  const auto isReached = [&](const std::string& core) { return core == lastCore && played[core] == level; };
+  int main = 0;
+  for (;; ++main) {
     if (funnel.vipLevelPlayTimeDataHolder->HasVipLevel(main)) {
+      if (isReached(kVipCore)) break;
       VipLevelDataProvider::Instance().AddPlayedVipLevel(main);
       ++played[kVipCore];
     }
     const std::string core =
         KZ_Utility_CollectionHelper::GetModularItem(funnel.mainScenesData->progressionDatas, main).core.Name();
-    if (core == kTreatmentCore && played[core] == level) {
-      Progression::Instance().SetMainProgression(main);
-      break;
-    }
+    if (isReached(core)) break;
+    if (core == kTreatmentCore) StoreOpenerAtLevel::Instance().SetTutorialCompleteIfHas(played[core]);
     ++played[core];
   }
+  Progression::Instance().SetMainProgression(main);
   for (const auto& [core, count] : played) Progression::SaveProgressionForCore(core, count);
 }
 
@@ -53,10 +57,17 @@ bool IsComfortable(Vec2 pixel) {
 }  // namespace
 
 Beautician::Beautician(const SalonStart& start) : Player(start.player) {
-  if (!start.level && !start.firstLevelWith) return;
+  if (!start.level && !start.firstLevelWith && !start.vip) return;
   ABTestConfigUserHelper::UpdateConfigData();
   const LevelFunnelData& funnel = LevelFunnelManager::GetCurrentLevelFunnel();
-  SaveProgressUpTo(funnel, start.level ? *start.level : FirstLevelWith(funnel, *start.firstLevelWith));
+  if (start.vip) {
+    if (*start.vip >= std::ssize(funnel.vipLevelPlayTimeDataHolder->vipLevelsData))
+      throw std::out_of_range("No such VIP");
+    SaveProgressUpTo(funnel, kVipCore, *start.vip);
+  } else {
+    SaveProgressUpTo(funnel, kTreatmentCore,
+                     start.level ? *start.level : FirstLevelWith(funnel, *start.firstLevelWith));
+  }
 }
 
 VelmoraBaseState* Beautician::CurrentStep() {
@@ -70,12 +81,19 @@ bool Beautician::IsScreen(ScreenCode screen) {
 }
 
 void Beautician::WaitForClient() {
-  WaitUntil("the start screen", [] { return IsScreen(ScreenCode::Start); });
+  WaitUntil("the start screen", [] { return IsScreen(ScreenCode::Start) || IsVipWaiting(); });
 }
+
+bool Beautician::IsVipWaiting() { return IsScreen(ScreenCode::VipStartScreen); }
 
 void Beautician::TapToStart() {
   WaitForClient();
-  TapOn("TapToStart");
+  if (IsVipWaiting()) {
+    TapOn("VipStartScreen/Accept");
+    WatchVideo();
+  } else {
+    TapOn("TapToStart");
+  }
   WaitForStep();
 }
 

@@ -10,6 +10,8 @@ struct SalonStart {
   std::optional<VelmoraStates> firstLevelWith;
   /// Or the treatment level with this index.
   std::optional<int> level;
+  /// Or the offer of the VIP with this index.
+  std::optional<int> vip;
   PlayerStart player;
 };
 
@@ -18,9 +20,10 @@ class Beautician : public Player {
  public:
   explicit Beautician(const SalonStart& start = {});
 
-  /// Waits for the start screen of a treatment.
+  /// Waits for the start screen of a treatment, a VIP's included.
   void WaitForClient();
-  /// Takes the client, and waits for her first step.
+  static bool IsVipWaiting();
+  /// Takes the client, a VIP by watching her video, and waits for her first step.
   void TapToStart();
   /// Plays what comes before, and returns when `step` has started on that eye.
   void PlayUntil(VelmoraStates step, EyeSide eye = EyeSide::Left);

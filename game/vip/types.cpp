@@ -1,0 +1,11 @@
+#include "game/vip/types.h"
+
+#include "game/vip/environment_items.h"
+#include "game/vip/vip_client.h"
+#include "game/vip/vip_start_screen.h"
+#include "platform/data/types.h"
+
+void RegisterVipTypes() {
+  Types::Register<LevelVipClient, VipLevelCharacterData, VipCharacterEffectBase, VipCharacterEffectMirelle>();
+  Types::Register<EnvironmentItem, EnvironmentItemsManager, MirelleTide, VipStartScreen>();
+}
