@@ -70,9 +70,13 @@ TEST(Playtest, Vip) {
   EXPECT_FALSE(VipLevelDataProvider::Instance().HasVipLevel());
 
   player.PlayStep();
-  player.WaitUntil("the next step", [] { return Beautician::CurrentStep(); });
+  player.PlayUntil(VelmoraStates::CurlingState);
   player.Wait(1.5f);
-  player.Shot("treatment");
+  player.Press(Player::At(0.5f, 0.35f));
+  player.Hold(0.7f);
+  player.Shot("twinkles");
+  EXPECT_GT(player.Get<ParticleSystem>("Curling/VipTwinkles").ParticleCount(), 0);
+  EXPECT_EQ(player.Get<ParticleSystem>("Curling/Twinkles").ParticleCount(), 0);
   player.PlayTreatment();
   player.Wait(2);
   player.Shot("reward");
