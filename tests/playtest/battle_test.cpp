@@ -310,6 +310,7 @@ TEST(Playtest, BattlesComeAtTheirPlaces) {
   std::string cores = "T";
   while (cores.size() < 12) {
     LeaveStore(player);
+    if (VipLevelDataProvider::IsVipLevelPlaying) player.TapOn("SkipVip");
     const int main = Progression::Instance().MainProgression;
     EXPECT_EQ(main, std::ssize(cores));
     EXPECT_EQ(ProgressionHelper::GameCoreProgression(), std::ranges::count(cores, 'T'));
