@@ -3,6 +3,7 @@
 #include "framework/core/development_start.h"
 #include "framework/core/game_manager.h"
 #include "framework/core/game_rules.h"
+#include "framework/core/scene_loader.h"
 #include "game/levels/level_counters.h"
 #include "game/levels/level_funnel.h"
 #include "game/levels/missions.h"
@@ -54,4 +55,9 @@ void StartSalonAt(const std::string& sceneName) {
   KZ_GameManagement_GameManager::LoadCoreByProgression = false;
   StartSalon();
   KZ_GameManagement_GameStartInitializerInEditor::Open(sceneName);
+  // Or the VIP would be given a regular client's steps.
+  if (KZ_SceneManagement_SceneLoader::Instance().CoreName() == kVipCore) {
+    VipLevelDataProvider::IsVipLevelPlaying = true;
+    ProgressionHelper::SetVipCoreProgression();
+  }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/levels/level_counters.h"
 #include "game/levels/level_funnel.h"
 #include "tools/funnel_files.h"
 
@@ -24,9 +25,9 @@ struct LevelDataContainer {
 /// Faults throw `DataError`, and what is left out is logged as a warning.
 class LevelBuilder {
  public:
-  static constexpr const char* Core1Name = "Core1";
-  static constexpr const char* ChooseBattleName = "MiniGameChooseBattleCore";
-  static constexpr const char* VipCoreName = "VipCore";
+  static constexpr const char* Core1Name = kTreatmentCore;
+  static constexpr const char* ChooseBattleName = kBattleCore;
+  static constexpr const char* VipCoreName = kVipCore;
 
   /// `funnelName` is as for `FunnelFiles`. The folder must be among those of `Assets`.
   LevelBuilder(const std::filesystem::path& assetsFolder, const std::string& funnelName);

@@ -1,6 +1,8 @@
 #include "framework/core/progression.h"
+#include "framework/core/scene_loader.h"
 #include "framework/extras/debug_tools.h"
 #include "game/character/timeline_blend.h"
+#include "game/levels/vip_levels.h"
 #include "game/salon.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
@@ -92,14 +94,18 @@ TEST(Playtest, Workshop) {
 }
 
 TEST(StartAtScene, OpensALevelWithItsCoreAndAnyOtherSceneByItself) {
-  for (const auto& [scene, withCore] : {std::pair("clients/Mei", true), {"Salon", true}, {"DemoCharacter", false}}) {
+  for (const auto& [scene, core] : {std::pair<std::string, std::string>("clients/Mei", "Core1"),
+                                    {"vips/Zarvia", "VipCore"},
+                                    {"Salon", "Core1"},
+                                    {"DemoCharacter", ""}}) {
     InAnotherProcess([&] {
       Stage stage;
       EXPECT_THAT(FailureOf([] { StartSalonAt("Atlantis"); }), testing::HasSubstr("Atlantis"));
       StartSalonAt(scene);
       stage.RunFor(1);
       EXPECT_TRUE(Scene::Find(scene)) << scene;
-      EXPECT_EQ(Scene::Find("Core1") != nullptr, withCore) << scene;
+      EXPECT_EQ(KZ_SceneManagement_SceneLoader::Instance().CoreName(), core);
+      EXPECT_EQ(VipLevelDataProvider::IsVipLevelPlaying, core == "VipCore");
     });
   }
 }
