@@ -39,7 +39,7 @@ Node GelPad(Side side) {
     const float along = .5f - .56f * std::cos(u * kPi);
     const float half = .0088f * std::pow(std::max(0.f, std::sin(u * kPi)), .75f) * mix(.72f, 1.12f, u);
     const float middle = .0012f + mix(half, .007f * mix(.72f, 1.12f, u), .3f * std::pow(std::cos(u * kPi), 2.f));
-    return AboveSkin(BelowLid(along - .03f * v * u, middle + (2 * v - 1) * half), .0005f);
+    return AboveSkin(BelowLid(along - .03f * v * u, middle + (2 * v - 1) * half), .0005f + .0016f * v * v);
   };
   const Material gel{
       .name = "Gel", .roughness = .5f, .emissive = vec3(.07f, .1f, .11f), .texture = "lash_care/sticker"};
@@ -59,7 +59,7 @@ Image PaintGelPad() {
 
 Node LashSheet(Side side, bool open) {
   const Spline<float> depth{-.0815f, -.0825f, -.082f, -.0785f, -.0725f, -.0645f};
-  const float above = open ? .015f : .012f, below = open ? .004f : .024f;
+  const float above = open ? .0125f : .012f, below = open ? .004f : .024f;
   Mesh sheet = Grid(20, 1, [&](float u, float v) {
     const float along = mix(-.04f, 1.24f, u);
     const float rootY = LashFrameAt(Side::Left, Saturate(along), open).position.y;
@@ -110,7 +110,7 @@ std::list<Node> Dirt(Side side) {
     const vec2 middle = BelowLid((i + .7f) / kSmears, random.Range(.005f, .009f));
     const float size = random.Range(.011f, .016f);
     Mesh patch =
-        Grid(4, 4, [&](float u, float v) { return AboveSkin(middle + vec2(u - .5f, .4f - .8f * v) * size, .0004f); });
+        Grid(4, 4, [&](float u, float v) { return AboveSkin(middle + vec2(u - .5f, .4f - .8f * v) * size, .0012f); });
     const glm::mat2 turn(glm::mat3_cast(Euler({0, 0, 90.f * random.Below(4)})));
     for (Vertex& vertex : patch.vertices) vertex.uv = turn * (vertex.uv - .5f) + .5f;
     smears.children.push_back(Fitted("Smear" + std::to_string(i), side, patch, FacePoint(middle), smear));
@@ -133,20 +133,19 @@ Image PaintSmear() {
   return Image(128, 128).Fill([](vec2 uv) {
     const float out = 2 * glm::distance(uv, vec2(.5f));
     const float cloud = Smoothstep(1, .1f, out) * Saturate(.5f + .7f * Noise(vec3(uv * 4.f, 1), 3));
-    const float flecks = Smoothstep(.5f, .6f, Noise(vec3(uv * 13.f, 7))) * Smoothstep(.95f, .7f, out);
-    return Color(vec3(Hex(0x4A3328)), std::max(.62f * cloud, .85f * flecks));
+    const float flecks = Smoothstep(.5f, .6f, Noise(vec3(uv * 19.f, 7))) * Smoothstep(.95f, .7f, out);
+    return Color(vec3(Hex(0x4A3328)), std::max(.62f * cloud, .6f * flecks));
   });
 }
 
-Image PaintMascaraSheen(bool glitters) {
+Image PaintMascara(Color color, float glitter) {
   constexpr vec2 kSize(1024, 256);
   return Image(kSize.x, kSize.y).Fill([&](vec2 uv) {
     const vec2 texel = uv * kSize;
-    const float strands = .9f + .1f * Noise({texel.x / 5, 0, 3});
-    const float flecks = mix(.66f, 1.f, Smoothstep(0, .3f, Noise(vec3(texel / vec2(4, 5), 0))));
+    const float fleck = glitter * Smoothstep(.2f, .4f, Noise(vec3(texel / vec2(6, 13), 0)));
+    const vec3 strand = mix(vec3(color) * (.94f + .06f * Noise({texel.x / 5, 0, 3})), vec3(1), fleck);
     // Dark roots keep the line of the eye, whatever the colour.
-    const float roots = mix(.22f, 1.f, Smoothstep(.02f, .42f, 1 - glm::fract(uv.y * 2)));
-    return Color(vec3((glitters ? flecks : strands) * roots), 1);
+    return Color(strand * mix(vec3(.26f, .13f, .2f), vec3(1), Smoothstep(.02f, .3f, uv.y)), 1);
   });
 }
 

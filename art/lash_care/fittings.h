@@ -23,7 +23,7 @@ Image PaintBubble();
 std::list<Node> Dirt(Side side);
 Image PaintSmear();
 
-/// What a mascara's colour is multiplied by, in the layout of the lash textures: two rows of strands, roots downward.
-Image PaintMascaraSheen(bool glitters);
+/// The colours of a coat along the lid, with the roots at the top. `glitter` is how white its flecks are.
+Image PaintMascara(Color color, float glitter);
 
 }  // namespace art

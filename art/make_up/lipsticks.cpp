@@ -42,7 +42,7 @@ std::vector<Design> Lipsticks() {
       {"cream",
        Lips({kWhite, kWhite}),
        {{"ruby", Hex(0xE0143C)}, {"nude", Hex(0xD4806C)}, {"fuchsia", Hex(0xF42C9C)}, {"wine", Hex(0x861440)}}},
-      {"bubblegum", Lips({Hex(0xFF6CA8), Hex(0xFF9CC4), 1})},
+      {"bubblegum", Lips({Hex(0xFF4C9E), Hex(0xFF88C4), 1})},
       {"coral", Lips({Hex(0xFF5C48), Hex(0xFF8C68), .9f})},
       {"cherry", Lips({Hex(0x700A2C), Hex(0xFF2848), 1})},
       {"orchid", Lips({Hex(0x6C28B8), Hex(0xE868D8), .6f})},

@@ -31,8 +31,8 @@ Color PaintShade(const Shade& shade, vec2 mm) {
   const float sheen = Spot({p.along, height}, {.43f, .3f}, {.2f, .26f}) * shade.shimmer.a;
   color = mix(color, shade.shimmer, sheen * (.6f + .08f * cloud));
   color = mix(color, kWhite, Specks(mm, .36f, .32f) * std::sqrt(sheen) * .8f);
-  color.a = .93f * Smoothstep(0, 9, top - p.mm.y + .4f * cloud) * Smoothstep(-.12f, .14f, p.along) *
-            Smoothstep(1.21f, 1.04f, p.along) * ClearOfLashes(p);
+  color.a = .93f * Smoothstep(0, 10, top - p.mm.y + .4f * cloud) * Smoothstep(-.12f, .14f, p.along) *
+            Smoothstep(1.19f, .97f, p.along) * ClearOfLashes(p);
 
   const float underEye = Smoothstep(.15f, .7f, p.along) * Smoothstep(1.12f, .98f, p.along);
   Glaze(color, mix(shade.lid(.7f), shade.depth, .45f),
@@ -50,17 +50,17 @@ Color PaintAccent(Accent accent, Color light, Color deep, vec2 mm) {
   const EyePoint p(mm);
   const float dome = 19 * std::sqrt(std::max(0.f, 1 - Sq((p.along - .52f) / .58f)));
   const float fade = Smoothstep(.66f, .28f, p.along), soft = Smoothstep(3, -6, p.above - dome);
-  float cover = .95f * soft * Smoothstep(.6f, .16f, p.along);
-  if (accent == Accent::CutCrease) cover = .95f * fade * Smoothstep(.35f, -.35f, p.above - dome);
+  float cover = .8f * soft * Smoothstep(.55f, .06f, p.along);
+  if (accent == Accent::CutCrease) cover = .88f * fade * Smoothstep(.35f, -.35f, p.above - dome);
   if (accent == Accent::Foil) {
-    const float flakes = .5f + .5f * Noise(vec3(mm * 1.1f, 4), 2);
+    const float flakes = .5f + .5f * Noise(vec3(mm * 1.9f, 4), 2);
     cover =
-        std::max(.8f * cover, Smoothstep(-.06f, .06f, fade * soft * .95f - flakes) * Smoothstep(0, .2f, fade * soft));
+        std::max(.8f * cover, Smoothstep(-.06f, .06f, fade * soft * .72f - flakes) * Smoothstep(0, .2f, fade * soft));
   }
   Color color = mix(deep, light, Spot({p.along, p.above}, {.24f, 7}, {.2f, 7}) + .12f * Noise(vec3(mm * 1.6f, 2)));
   color.a = cover * Smoothstep(-.08f, .02f, p.along) * ClearOfLashes(p);
 
-  const float corner = 1.25f * Spot(p.mm, {13.8f, -5.6f}, {2.8f, 3.4f});
+  const float corner = .9f * Spot(p.mm, {14.6f, -5.4f}, {2.2f, 2.8f});
   const float under = Bell(p.above + 1.7f, 1.3f) * Smoothstep(.42f, .05f, p.along) * Smoothstep(-.1f, 0, p.along);
   Glaze(color, mix(deep, light, .7f), .9f * std::max(corner, under));
   return {mix(vec3(color), vec3(1), .9f * Specks(mm, .38f, .3f, 1)), color.a};
@@ -76,7 +76,7 @@ Design AccentDesign(const char* name, Accent accent, uint32_t light, uint32_t de
 
 float ShadeTop(float along) {
   static const Profile top(
-      {{-.15f, 0}, {0, 12}, {.15f, 19.5f}, {.4f, 24.5f}, {.7f, 26}, {.95f, 24}, {1.1f, 21.5f}, {1.25f, 19}});
+      {{-.15f, 0}, {0, 11}, {.15f, 18}, {.4f, 23}, {.7f, 24}, {.95f, 22}, {1.1f, 19}, {1.25f, 16}});
   return top(along);
 }
 
@@ -113,8 +113,8 @@ std::vector<Design> EyelidShades() {
 
 std::vector<Design> InnerShades() {
   return {
-      AccentDesign("pearl", Accent::Glow, 0xFFFFFF, 0xF4E2E6),
-      AccentDesign("gold", Accent::Foil, 0xFFF0A8, 0xF0B030),
+      AccentDesign("pearl", Accent::Glow, 0xFFF8F4, 0xEED0D8),
+      AccentDesign("gold", Accent::Foil, 0xFFE0A0, 0xDE9E3C),
       AccentDesign("candy", Accent::CutCrease, 0xFFD4EA, 0xFF84BE),
       AccentDesign("ice", Accent::CutCrease, 0xE4FAFF, 0x8CD4FA),
       AccentDesign("mint", Accent::Glow, 0xD4FFE8, 0x64E8BC),

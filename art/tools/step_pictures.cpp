@@ -175,7 +175,7 @@ void WritePreview(const std::filesystem::path& assets, Node stillLife) {
 
 /// For the cards of the upgrade bars. The mascara's is white, to take each colour.
 std::vector<Node> Options() {
-  std::vector<Node> options{{.name = "mascara", .children = {Placed(Lashes(kWhite, 24), {0, 0}, {0, 0, 180})}}};
+  std::vector<Node> options{{.name = "mascara", .children = {Placed(Lashes(kWhite, 34), {0, 0}, {0, 0, 180})}}};
   for (const std::string look : {"0", "1", "2"}) {
     for (const std::string tool : {"lash_brush_", "remover_tweezers_"}) {
       options.push_back({.name = tool + look, .children = {Tool(tool + look, {0, 0}, 45, 1.7f)}});

@@ -33,6 +33,12 @@ void FaceWithBlendshapes::SetFaceType(std::shared_ptr<Material> material) {
   _isMaterialInstantiated = false;
 }
 
+void FaceWithBlendshapes::PrepareForMakeUp() {
+  constexpr const char* kAnyOverlay = "_OverlayTexture4";
+  Material& material = *GetInstantiatedMaterial();
+  if (!material.GetTexture(kAnyOverlay)) material.SetTexture(kAnyOverlay, std::make_shared<Texture>(Bitmap(1, 1)));
+}
+
 std::shared_ptr<PaintableTexturesData> FaceWithBlendshapes::GetPaintableForMaterial(
     int materialIndex, const std::string& mainTextureName, const std::string& emissionTextureName, bool isNormalMap) {
   const PaintableTexturesSlotData slots{materialIndex, mainTextureName, emissionTextureName,
@@ -63,7 +69,7 @@ void FaceWithBlendshapes::SaveMakeUpMaterial(const PaintableTexturesData& set) {
 }
 
 void FaceWithBlendshapes::Borrow(const std::shared_ptr<Texture>& look) {
-  if (look) borrowed_.emplace_back(look)->Pixels();
+  if (look) borrowed_.emplace_back(look)->Preload();
 }
 
 FaceScarHandler& FaceWithBlendshapes::FaceScarHandler() {

@@ -16,6 +16,8 @@ void FaceScarHandler::Init(std::shared_ptr<const VeinData> veinData, Renderer& f
   face_ = face;
   CleanTexture = std::move(cleanTexture);
   SetTextures(*face.OwnMaterial(), veinData_->wholeVeinTexture);
+  veinData_->rightEyeVeinTexture->Preload();
+  CleanTexture->Preload();
 }
 
 void FaceScarHandler::CleanScar() {

@@ -11,16 +11,15 @@ namespace {
 
 constexpr const char* kSlot = "_MainTex";
 
-// In texels. Strands grow toward the top of their texture.
-constexpr int kThickening = 1;
-constexpr int kLengthening = 7;
+constexpr int kLengthening = 6;  // Texels.
+// What a coat adds around a strand is thinner and darker than the strand, or the lashes would run together.
+constexpr float kAddedCover = 0.8f;
+constexpr float kAddedLight = 0.78f;
 
-int CoverNear(const Bitmap& lashes, int x, int y) {
-  int cover = lashes.At(x, std::min(y + kLengthening, lashes.Height() - 1)).a;
-  for (int beside = std::max(0, x - kThickening); beside <= std::min(x + kThickening, lashes.Width() - 1); ++beside) {
-    cover = std::max<int>(cover, lashes.At(beside, y).a);
-  }
-  return cover;
+/// The most that the lashes cover beside a texel, and in the row `towardRoot`.
+int CoverNear(const Bitmap& lashes, int x, int y, int towardRoot) {
+  return std::max({lashes.At(x, towardRoot).a,
+                   lashes.At(std::max(x - 1, 0), y).a, lashes.At(std::min(x + 1, lashes.Width() - 1), y).a});
 }
 
 }  // namespace
@@ -31,6 +30,7 @@ EyelashPaintable& EyelashPaintable::Of(const Eyelash& eyelash) {
   if (!paintable) {
     paintable = &lashes.Owner().AddComponent<EyelashPaintable>();
     paintable->bare_ = lashes.SharedMaterial()->GetTexture(kSlot);
+    paintable->isStrip_ = bool(eyelash.laidStrip);
     paintable->texture = KZ_Renderer_Material_PaintableSetUpHelper::SetUp(lashes.Owner(), 0, kSlot, true);
   }
   PaintableTexture& texture = *paintable->texture;
@@ -54,9 +54,18 @@ bool EyelashPaintable::CopyMascara(const Eyelash& from, const Eyelash& to) {
 
 std::shared_ptr<Texture> EyelashPaintable::Coated(const Texture* sheen) const {
   const Bitmap& lashes = bare_->Pixels();
-  Bitmap coat = sheen ? sheen->Pixels().Resized(lashes.Size()) : Bitmap(lashes.Width(), lashes.Height(), kWhite);
-  for (int y = 0; y < coat.Height(); ++y) {
-    for (int x = 0; x < coat.Width(); ++x) coat.At(x, y).a = CoverNear(lashes, x, y);
+  const Bitmap& colors = (sheen ? *sheen : *Texture::White()).Pixels();
+  const int height = lashes.Height();
+  Bitmap coat(lashes.Width(), height);
+  for (int y = 0; y < height; ++y) {
+    // A strip hangs from the top of its texture. Her own lashes stand in two rows, with their roots at the bottom.
+    const int fromRoot = isStrip_ ? y : height - 1 - 2 * y % height;
+    const int towardRoot = std::clamp(y + (isStrip_ ? -kLengthening : kLengthening), 0, height - 1);
+    for (int x = 0; x < coat.Width(); ++x) {
+      const float own = lashes.At(x, y).a;
+      const Vec3 color = Vec3(colors.Stretched({x, fromRoot}, coat.Size())) * Lerp(kAddedLight, 1, own / UINT8_MAX);
+      coat.At(x, y) = Pixel(color, std::max(own, kAddedCover * CoverNear(lashes, x, y, towardRoot)));
+    }
   }
   return std::make_shared<Texture>(std::move(coat));
 }

@@ -75,7 +75,12 @@ void GlitterSelectionReceiver::OnDisable() {
 
 void GlitterSelectionReceiver::OnGlitterStepEntered(bool entered) {
   KZ_UIComponents_UIButton::ButtonClicked.Disconnect(this);
-  if (entered) KZ_UIComponents_UIButton::ButtonClicked.Connect(this, &GlitterSelectionReceiver::OnButtonClicked);
+  if (!entered) return;
+  KZ_UIComponents_UIButton::ButtonClicked.Connect(this, &GlitterSelectionReceiver::OnButtonClicked);
+  // A pick shows at once, with no tool's flight to load it in.
+  for (auto* bar : Scene::FindComponents<GlitterChooseBar>(Inactive::Include)) {
+    for (const auto& look : bar->GetAllOptions()) ToolMakeUpBase::FaceWithBlendShapes().Borrow(look->paintTexture);
+  }
 }
 
 void GlitterSelectionReceiver::OnObjectSelected(std::shared_ptr<const GlitterUpgrade> option) {
@@ -93,9 +98,7 @@ void GlitterSelectionReceiver::OnObjectSelected(std::shared_ptr<const GlitterUpg
 
 void GlitterSelectionReceiver::SetGlitter(const std::shared_ptr<Texture>& albedo,
                                           const std::shared_ptr<Texture>& emission, Color color) {
-  FaceWithBlendshapes& face = ToolMakeUpBase::FaceWithBlendShapes();
-  face.Borrow(albedo);
-  Material& material = *face.GetInstantiatedMaterial();
+  Material& material = *ToolMakeUpBase::FaceWithBlendShapes().GetInstantiatedMaterial();
   material.SetTexture(kGlitterTexture, albedo);
   material.SetTexture(kGlitterEmissionTexture, emission);
   material.SetColor("_GlitterColor", color);

@@ -63,7 +63,7 @@ class MascaraUpgradeType : public UpgradeTypeEnum {
   std::shared_ptr<Material> toolMaterial1;
   std::shared_ptr<Material> toolMaterial2;
   Color paintColor = kWhite;
-  std::shared_ptr<Texture> paintTexture;  ///< Laid out as the lashes are, and multiplied by the colour; optional.
+  std::shared_ptr<Texture> paintTexture;  ///< Has the roots at its top, and is multiplied by the colour; optional.
   Color paintColorForBubble = kWhite;     ///< In reminders too.
   bool isMascaraWithGlitters = false;
 };

@@ -27,6 +27,7 @@ float VelmoraMakeUpBaseState::Coat::Score(const UpgradeKind& picked, int least, 
 void VelmoraMakeUpBaseState::StartState() {
   VelmoraBaseState::StartState();
   Timelines().StopIdleAndCloseEyes();
+  Client().faceWithBlendShapes->PrepareForMakeUp();
 }
 
 void VelmoraMakeUpBaseState::OnExit() {

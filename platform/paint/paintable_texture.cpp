@@ -9,6 +9,7 @@ namespace {
 
 constexpr Color kFlatNormal{0.5f, 0.5f, 1};
 constexpr int kTexelsPerThread = 30000;
+constexpr int kTrianglesPerRun = 32;
 
 /// Goes at least one step in each channel that differs, so that faint strokes arrive in the end.
 Pixel Toward(Pixel from, Pixel to, float strength) {
@@ -137,6 +138,7 @@ void PaintableTexture::TakeSlot() {
   // Now, rather than as a stutter under the first stroke.
   map_ = renderer.mesh ? TexelMap::Of(renderer.mesh, renderer.SubMeshOf(slot.index), current_->Size()) : nullptr;
   settled_.clear();
+  pose_ = {};
 }
 
 void PaintableTexture::LeaveSlot() {
@@ -158,13 +160,30 @@ void PaintableTexture::CopyTexture() {
   if (IsActivated()) Begin();
 }
 
-std::vector<int> PaintableTexture::UnsettledInReach(const Stroke& stroke, std::span<const Vec3> points) const {
-  std::vector<int> triangles;
+void PaintableTexture::FollowPose(const Mesh& posed) {
+  const Mat4& toWorld = Owner().WorldMatrix();
+  const std::tuple pose(&posed, posed.Version(), toWorld);
+  if (std::exchange(pose_, pose) == pose) return;
+  const glm::mat3 turn(toWorld);
+  points_ = posed.Data().positions;
+  for (Vec3& point : points_) point = turn * point + Vec3(toWorld[3]);
+  runBounds_.assign((map_->TriangleCount() + kTrianglesPerRun - 1) / kTrianglesPerRun, {});
   for (int triangle = 0; triangle < map_->TriangleCount(); ++triangle) {
-    if (settled_[triangle]) continue;
-    Bounds bounds;
-    for (const uint32_t corner : map_->Corners(triangle)) bounds.Include(points[corner]);
-    if (stroke.Reaches(bounds)) triangles.push_back(triangle);
+    for (const uint32_t corner : map_->Corners(triangle)) runBounds_[triangle / kTrianglesPerRun].Include(points_[corner]);
+  }
+}
+
+std::vector<int> PaintableTexture::UnsettledInReach(const Stroke& stroke) const {
+  std::vector<int> triangles;
+  for (int run = 0; run < std::ssize(runBounds_); ++run) {
+    if (!stroke.Reaches(runBounds_[run])) continue;
+    const int end = std::min((run + 1) * kTrianglesPerRun, map_->TriangleCount());
+    for (int triangle = run * kTrianglesPerRun; triangle < end; ++triangle) {
+      if (settled_[triangle]) continue;
+      Bounds bounds;
+      for (const uint32_t corner : map_->Corners(triangle)) bounds.Include(points_[corner]);
+      if (stroke.Reaches(bounds)) triangles.push_back(triangle);
+    }
   }
   return triangles;
 }
@@ -172,17 +191,18 @@ std::vector<int> PaintableTexture::UnsettledInReach(const Stroke& stroke, std::s
 void PaintableTexture::Apply(const Stroke& stroke, const Paint& paint) {
   MeshRenderer& renderer = GetRenderer();
   const Mesh* posed = IsActivated() ? renderer.PosedMesh() : nullptr;
-  const Mat4& toWorld = Owner().WorldMatrix();
-  if (!posed || !stroke.Reaches(posed->GetBounds().Transformed(toWorld))) return;
+  if (!posed || !stroke.Reaches(posed->GetBounds().Transformed(Owner().WorldMatrix()))) return;
 
   // The renderer may have been given another mesh.
   const auto map = TexelMap::Of(renderer.mesh, renderer.SubMeshOf(slot.index), current_->Size());
-  if (std::exchange(map_, map) != map || paint != lastPaint_ || current_->Version() != lastVersion_) settled_.clear();
+  map->Wait();
+  const bool isNewMap = std::exchange(map_, map) != map;
+  if (isNewMap) pose_ = {};
+  if (isNewMap || paint != lastPaint_ || current_->Version() != lastVersion_) settled_.clear();
   settled_.resize(map->TriangleCount());
 
-  std::vector<Vec3> points = posed->Data().positions;
-  for (Vec3& point : points) point = toWorld * Vec4(point, 1);
-  const std::vector<int> triangles = UnsettledInReach(stroke, points);
+  FollowPose(*posed);
+  const std::vector<int> triangles = UnsettledInReach(stroke);
   size_t texelCount = 1;
   for (const int triangle : triangles) texelCount += map->Texels(triangle).size();
 
@@ -193,7 +213,7 @@ void PaintableTexture::Apply(const Stroke& stroke, const Paint& paint) {
       for (int i = first; i < end; ++i) {
         const std::span corners = map->Corners(triangles[i]);
         outcomes[i] =
-            painter.Run(map->Texels(triangles[i]), points[corners[0]], points[corners[1]], points[corners[2]]);
+            painter.Run(map->Texels(triangles[i]), points_[corners[0]], points_[corners[1]], points_[corners[2]]);
       }
     });
     PixelRect changed;

@@ -4,6 +4,7 @@
 #include "platform/scene/component.h"
 
 class Material;
+class Mesh;
 class MeshRenderer;
 class TexelMap;
 
@@ -73,13 +74,19 @@ class PaintableTexture : public Component {
   void TakeSlot();
   void LeaveSlot();
   void Begin();
-  std::vector<int> UnsettledInReach(const Stroke& stroke, std::span<const Vec3> points) const;
+  void FollowPose(const Mesh& posed);
+  std::vector<int> UnsettledInReach(const Stroke& stroke) const;
 
   std::shared_ptr<Texture> current_;
   std::shared_ptr<Material> host_;
   std::string hostProperty_;
   std::shared_ptr<Texture> displaced_;
   std::shared_ptr<const TexelMap> map_;
+
+  // The mesh in the world, as it was last painted.
+  std::tuple<const Mesh*, int, Mat4> pose_;
+  std::vector<Vec3> points_;
+  std::vector<Bounds> runBounds_;  ///< Of each run of triangles.
 
   /// By triangle: all its texels have become `lastPaint_`. A painter that rests, or covers the whole mesh, would
   /// otherwise go over them in every frame.

@@ -94,12 +94,16 @@ std::shared_ptr<const TexelMap> TexelMap::Of(const std::shared_ptr<Mesh>& mesh, 
 TexelMap::TexelMap(std::shared_ptr<const Mesh> mesh, int subMesh, glm::ivec2 size) : mesh_(std::move(mesh)) {
   const MeshData& data = mesh_->Data();
   indices_ = std::span(data.indices).subspan(data.subMeshes[subMesh].first, data.subMeshes[subMesh].count);
-  starts_.resize(indices_.size() / 3 + 1);
+  built_ = std::async(std::launch::async, &TexelMap::Build, this, data.uvs, size);
+}
+
+void TexelMap::Build(const std::vector<Vec2>& uvs, glm::ivec2 size) {
+  starts_.resize(TriangleCount() + 1);
 
   Claims claims(size);
   for (const auto take : {&Claims::Fill, &Claims::TakeMiddle}) {
     for (int triangle = 0; triangle < TriangleCount(); ++triangle) {
-      const auto corner = [&](int index) { return data.uvs[Corners(triangle)[index]] * Vec2(size); };
+      const auto corner = [&](int index) { return uvs[Corners(triangle)[index]] * Vec2(size); };
       (claims.*take)(triangle, corner(0), corner(1), corner(2));
     }
   }

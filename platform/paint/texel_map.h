@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <span>
 #include <vector>
@@ -18,9 +19,12 @@ class TexelMap {
 
   /// Shared by all who ask for the same while any of them keeps it.
   static std::shared_ptr<const TexelMap> Of(const std::shared_ptr<Mesh>& mesh, int subMesh, glm::ivec2 size);
+  /// The texels are worked out on another thread.
   TexelMap(std::shared_ptr<const Mesh> mesh, int subMesh, glm::ivec2 size);
 
-  int TriangleCount() const { return starts_.size() - 1; }
+  /// Must have returned before `Texels` is called.
+  void Wait() const { built_.get(); }
+  int TriangleCount() const { return indices_.size() / 3; }
   /// Its three vertices.
   std::span<const uint32_t> Corners(int triangle) const { return indices_.subspan(3 * triangle, 3); }
   std::span<const Texel> Texels(int triangle) const {
@@ -28,8 +32,11 @@ class TexelMap {
   }
 
  private:
+  void Build(const std::vector<Vec2>& uvs, glm::ivec2 size);
+
   std::shared_ptr<const Mesh> mesh_;
   std::span<const uint32_t> indices_;
   std::vector<uint32_t> starts_;
   std::vector<Texel> texels_;
+  std::shared_future<void> built_;  ///< Last, so that nothing else goes before the thread has ended.
 };

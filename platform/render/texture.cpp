@@ -27,6 +27,11 @@ glm::ivec2 PngSize(const std::string& fileName) {
   return {side(kWidthAt), side(kHeightAt)};
 }
 
+std::future<Bitmap> Decode(const std::string& path, std::launch when) {
+  const std::string name = path + ".png";
+  return std::async(when, [name, file = Assets::File(name)] { return Bitmap::DecodePng(ReadFile(file), name); });
+}
+
 int LevelCount(glm::ivec2 size) { return std::bit_width<unsigned>(std::max(size.x, size.y)); }
 
 void Upload(int level, const Bitmap& pixels, const PixelRect& region) {
@@ -67,15 +72,23 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 const Bitmap& Texture::Pixels() const {
   if (pixels_.Size() != size_) {
-    // What stays if decoding fails, so that the fault is reported once and not in every frame.
-    pixels_ = Bitmap(size_.x, size_.y);
-    const std::string file = ResourcePath() + ".png";
-    pixels_ = Bitmap::DecodePng(ReadFile(Assets::File(file)), file);
+    try {
+      pixels_ = (decoding_.valid() ? std::move(decoding_) : Decode(ResourcePath(), std::launch::deferred)).get();
+    } catch (...) {
+      // So that the fault is reported once and not in every frame.
+      pixels_ = Bitmap(size_.x, size_.y);
+      throw;
+    }
   }
   return pixels_;
 }
 
+void Texture::Preload() {
+  if (pixels_.Size() != size_ && !decoding_.valid()) decoding_ = Decode(ResourcePath(), std::launch::async);
+}
+
 void Texture::Unload() {
+  decoding_ = {};
   if (version_ == 0 && Assets::Exists(ResourcePath() + ".png")) pixels_ = {};
 }
 

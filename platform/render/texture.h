@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 
 #include "platform/data/asset.h"
 #include "platform/render/bitmap.h"
@@ -30,6 +31,8 @@ class Texture : public Asset {
   /// The same, when only `change` can tell the region: it returns it.
   void Edit(const std::function<PixelRect(Bitmap&)>& change);
 
+  /// Starts decoding the file on another thread, for pixels that will be needed soon.
+  void Preload();
   /// Frees the pixels of a PNG file that has not been edited. They are decoded again when they are next needed.
   void Unload();
 
@@ -60,6 +63,7 @@ class Texture : public Asset {
   /// Brings `region` of the smaller copies in line with the pixels, and uploads it.
   void UpdateMipmaps(PixelRect region) const;
 
+  mutable std::future<Bitmap> decoding_;
   mutable std::vector<Bitmap> mipmaps_;
   int version_ = 0;
   mutable int uploadedVersion_ = 0;

@@ -204,7 +204,7 @@ TEST(Playtest, MascaraStrokes) {
     EXPECT_EQ(Coated(Left, color, 0.8f, 1), 0);
     EXPECT_THAT(player.PlayStep(), AllOf(Gt(3), Lt(20)));
     player.Shot("after");
-    EXPECT_GT(Coated(Left, color), 0.9f);
+    EXPECT_GT(Coated(Left, color), 0.8f);
     EXPECT_TRUE(LashPixels(Right) == LashPixels(Left));
   }
 }

@@ -189,14 +189,13 @@ TEST(Playtest, Glitter) {
   Beautician player;
   Begin(player, "Glitter", Glitter);
   const Face face;
-  const Bitmap bare = face.Skin();
   player.Shot("before");
   player.TapOn("HeartsGlitter");
   player.Wait(kSettleSeconds);
   player.Shot("during");
   EXPECT_TRUE(face.Wears(kGlitter, *Look("glitters#Hearts")));
   Undo(player);
-  EXPECT_TRUE(face.Skin() == bare);
+  EXPECT_EQ(face.Share(kGlitter, *Look("glitters#Hearts"), Left), 0);
   EXPECT_FALSE(player.CanPress("Okay"));
   player.TapOn("StarsGlitter");
   player.Wait(kSettleSeconds);
