@@ -16,7 +16,8 @@ class FaceWithBlendshapes : public Component {
   /// Gives the face another template, and so another skin. What was painted on the old one is lost.
   void SetFaceType(std::shared_ptr<Material> material);
 
-  /// Has the face drawn as it is with make-up on. That change is slow, and should not share a frame with a tool's coming.
+  /// Has the face drawn as it is with make-up on. That change is slow, and should not share a frame with a tool's
+  /// coming.
   void PrepareForMakeUp();
   /// The set that paints those slots, which all who ask for them share, with one more user counted.
   std::shared_ptr<PaintableTexturesData> GetPaintableForMaterial(int materialIndex, const std::string& mainTextureName,
@@ -32,8 +33,8 @@ class FaceWithBlendshapes : public Component {
   std::shared_ptr<PaintableTexturesData> GetPaintableTextureForSlot(const PaintableTexturesSlotData& slots) const;
   /// Keeps what the set's slots show now, for undo.
   void SaveMakeUpMaterial(const PaintableTexturesData& set);
-  /// Starts to load a look's texture, which may be null, and frees its pixels when the face goes: the looks themselves stay
-  /// loaded as long as their bars, and there are many.
+  /// Starts to load a look's texture, which may be null, and frees its pixels when the face goes: the looks themselves
+  /// stay loaded as long as their bars, and there are many.
   void Borrow(const std::shared_ptr<Texture>& look);
 
   /// The first use puts the veins on the face.

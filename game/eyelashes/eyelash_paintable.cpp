@@ -18,8 +18,8 @@ constexpr float kAddedLight = 0.78f;
 
 /// The most that the lashes cover beside a texel, and in the row `towardRoot`.
 int CoverNear(const Bitmap& lashes, int x, int y, int towardRoot) {
-  return std::max({lashes.At(x, towardRoot).a,
-                   lashes.At(std::max(x - 1, 0), y).a, lashes.At(std::min(x + 1, lashes.Width() - 1), y).a});
+  return std::max({lashes.At(x, towardRoot).a, lashes.At(std::max(x - 1, 0), y).a,
+                   lashes.At(std::min(x + 1, lashes.Width() - 1), y).a});
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ class EyelashPaintable : public Component {
   /// Gives `to` the mascara that `from` has now. False, with nothing done, when only one of them wears a strip.
   static bool CopyMascara(const Eyelash& from, const Eyelash& to);
 
-  /// The lashes under a whole coat, which makes them thicker and longer, in the colours of `sheen`, whose top is at their roots. Null is white.
+  /// The lashes under a whole coat, which makes them thicker and longer, in the colours of `sheen`, whose top is at
+  /// their roots. Null is white.
   std::shared_ptr<Texture> Coated(const Texture* sheen) const;
 
   Ref<PaintableTexture> texture;

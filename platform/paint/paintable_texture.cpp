@@ -169,7 +169,8 @@ void PaintableTexture::FollowPose(const Mesh& posed) {
   for (Vec3& point : points_) point = turn * point + Vec3(toWorld[3]);
   runBounds_.assign((map_->TriangleCount() + kTrianglesPerRun - 1) / kTrianglesPerRun, {});
   for (int triangle = 0; triangle < map_->TriangleCount(); ++triangle) {
-    for (const uint32_t corner : map_->Corners(triangle)) runBounds_[triangle / kTrianglesPerRun].Include(points_[corner]);
+    for (const uint32_t corner : map_->Corners(triangle))
+      runBounds_[triangle / kTrianglesPerRun].Include(points_[corner]);
   }
 }
 

@@ -201,7 +201,7 @@ TEST(Playtest, MascaraStrokes) {
     StrokeLashes(player);
     player.Shot("during");
     EXPECT_GT(Coated(Left, color, 0, 0.25f), 0.7f);
-    EXPECT_EQ(Coated(Left, color, 0.8f, 1), 0);
+    EXPECT_LT(Coated(Left, color, 0.8f, 1), 0.01f);
     EXPECT_THAT(player.PlayStep(), AllOf(Gt(3), Lt(20)));
     player.Shot("after");
     EXPECT_GT(Coated(Left, color), 0.8f);

@@ -225,6 +225,17 @@ TEST(Playtest, Lipstick) {
   EXPECT_TRUE(face.Wears(kLips, *Look("lipsticks#Ruby")));
 }
 
+TEST(Playtest, UnwantedMakeUpScoresLess) {
+  Beautician player;
+  Begin(player, "LipsFirst", LipsMakeUp);
+  player.TapOn("BubblegumLipstick");
+  EXPECT_THAT(ScoreOfStep(player), AllOf(Ge(20), Le(59)));
+  // The inner shade, which is half of the score, is the one that she wants.
+  player.PlayUntil(EyeshadowMakeUp);
+  player.TapOn("RoseEyeshadow");
+  EXPECT_THAT(ScoreOfStep(player), AllOf(Ge(55), Le(65.5f)));
+}
+
 TEST(Playtest, MakeUpIsMirroredInOneEyePlay) {
   Beautician player({.player = {.flags = {{"two_eyes", false}}}});
   Begin(player, "NoChoice", EyeshadowMakeUp);
