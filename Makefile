@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find $(wildcard art bench framework game platform tests tools) -name '*.cpp' -o -name '*.h')
 
-.PHONY: build play test sanitize bench format format-check setup
+.PHONY: build play test sanitize soak bench format format-check setup
 
 build: build/release/build.ninja | setup
 	cmake --build --preset release -j $(JOBS)
@@ -16,6 +16,10 @@ test: build
 sanitize: build/sanitize/build.ninja | setup
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+# Ten hours of game time, in as many sittings.
+soak: build
+	ctest --preset soak -j $(JOBS)
 
 bench: build
 	@build/release/bin/salon-bench

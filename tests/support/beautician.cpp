@@ -113,13 +113,18 @@ void Beautician::PlayUntil(VelmoraStates step, EyeSide eye) {
   throw std::runtime_error("The level ended without " + EnumName(step));
 }
 
+void Beautician::Work() {
+  step_ = CurrentStep();
+  const int64_t frame = Clock::Frame();
+  TechniqueFor(step_->GetStateEnum())(*this);
+  if (Clock::Frame() == frame) Wait(FrameSeconds());
+}
+
 void Beautician::WorkUntil(const Condition& done) {
   const VelmoraStates step = step_->GetStateEnum();
   for (const double end = Clock::Now() + kPatience; !done();) {
     if (StepEnded() || Clock::Now() > end) WaitUntil("the work on " + EnumName(step), done, 0);
-    const int64_t frame = Clock::Frame();
-    TechniqueFor(step)(*this);
-    if (Clock::Frame() == frame) Wait(FrameSeconds());
+    Work();
   }
 }
 

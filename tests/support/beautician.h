@@ -27,6 +27,8 @@ class Beautician : public Player {
   void TapToStart();
   /// Plays what comes before, and returns when `step` has started on that eye.
   void PlayUntil(VelmoraStates step, EyeSide eye = EyeSide::Left);
+  /// Does a little work on the step that is running.
+  void Work();
   /// Works on the current step until `done`.
   void WorkUntil(const Condition& done);
   /// Finishes the current step, from whatever state it is in. Gives the seconds that it took.

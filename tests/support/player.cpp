@@ -17,8 +17,8 @@ constexpr float kTapSeconds = 0.08f;
 constexpr const char* kVideoCard = "RewardedVideo";
 
 std::filesystem::path ShotFolder() {
-  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-  return ExecutableFolder().parent_path().parent_path() / "shots" / test.name();
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  return ExecutableFolder().parent_path().parent_path() / "shots" / (test ? test->name() : "bench");
 }
 
 /// Counted from the files, so that a test goes on numbering after it has restarted the game.
@@ -148,6 +148,18 @@ void Player::TapOn(const SceneObject& object, float seconds) {
 void Player::TapOn(const std::string& path, float seconds) {
   TapWhenStill(
       path, [&] { return PressPoint(path); }, seconds);
+}
+
+bool Player::TapIfThere(const std::string& path) {
+  Release();
+  for (std::optional<Vec2> point; (point = PressPoint(path));) {
+    if (glm::distance(*point, finger_) < Screen::Size().x * kWobble) {
+      Tap(finger_);
+      return true;
+    }
+    MoveToward(*point, kTopSpeed);
+  }
+  return false;
 }
 
 std::vector<SceneObject*> Player::ActiveAt(const std::string& path) {

@@ -53,6 +53,8 @@ class Player : public Stage {
   void TapOn(const SceneObject& object, float seconds = 15);
   /// The same for the first such object at `path`, which need not exist yet.
   void TapOn(const std::string& path, float seconds = 15);
+  /// Taps it unless it is not there, or goes while the finger is on its way.
+  bool TapIfThere(const std::string& path);
   /// Whether some object at `path` can be seen and pressed now.
   bool CanPress(const std::string& path) const { return PressPoint(path).has_value(); }
   /// Whether some object at `path` is active.

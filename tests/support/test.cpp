@@ -27,16 +27,17 @@ void WatchLog(Log::Level level, const std::string& line) {
   }
 }
 
-void CheckExpectedErrorsCame() {
-  for (const std::string& text : std::exchange(expectedErrors, {}))
-    ADD_FAILURE() << "No error was logged with: " << text;
+}  // namespace
+
+TestSurroundings::TestSurroundings() : home_(std::filesystem::temp_directory_path() / "salon-test-XXXXXX") {
+  if (!mkdtemp(home_.data())) throw std::runtime_error("Cannot make " + home_);
+  setenv("XDG_DATA_HOME", home_.c_str(), 1);
+  KZ_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
+  Assets::AddFolder(ExecutableFolder().parent_path() / "fixtures");
+  Log::SetSink(WatchLog);
 }
 
-class ErrorCheck : public testing::EmptyTestEventListener {
-  void OnTestEnd(const testing::TestInfo&) override { CheckExpectedErrorsCame(); }
-};
-
-}  // namespace
+TestSurroundings::~TestSurroundings() { std::filesystem::remove_all(home_); }
 
 const std::vector<std::string>& LogLines() { return logLines; }
 
@@ -45,6 +46,11 @@ int LogCount(std::string_view text) {
 }
 
 void ExpectError(std::string text) { expectedErrors.push_back(std::move(text)); }
+
+void CheckExpectedErrorsCame() {
+  for (const std::string& text : std::exchange(expectedErrors, {}))
+    ADD_FAILURE() << "No error was logged with: " << text;
+}
 
 void InAnotherProcess(const std::function<void()>& body) {
   std::fflush(nullptr);
@@ -85,22 +91,7 @@ SceneObject& Stage::Find(std::string_view path) const {
 }
 
 void Stage::Step(int frames) {
-  for (int i = 0; i < frames; ++i) application_.Step(frameSeconds_);
+  for (int i = 0; i < frames; ++i) PlayFrame();
 }
 
 void Stage::RunFor(float seconds) { Step(RoundToInt(seconds / frameSeconds_)); }
-
-int main(int argc, char** argv) {
-  testing::InitGoogleMock(&argc, argv);
-  std::string home = std::filesystem::temp_directory_path() / "salon-test-XXXXXX";
-  if (!mkdtemp(home.data())) return 1;
-  setenv("XDG_DATA_HOME", home.c_str(), 1);
-  KZ_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
-  Assets::AddFolder(ExecutableFolder().parent_path() / "fixtures");
-  Log::SetSink(WatchLog);
-  testing::UnitTest::GetInstance()->listeners().Append(new ErrorCheck);
-
-  const int result = RUN_ALL_TESTS();
-  std::filesystem::remove_all(home);
-  return result;
-}

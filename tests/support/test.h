@@ -13,6 +13,16 @@
 #include "platform/scene/component.h"
 #include "platform/scene/scene.h"
 
+/// While it lives, the user folder is an empty one of its own, the fixtures are among the assets and the log is watched.
+class TestSurroundings {
+ public:
+  TestSurroundings();
+  ~TestSurroundings();
+
+ private:
+  std::string home_;
+};
+
 /// Every line logged so far.
 const std::vector<std::string>& LogLines();
 /// How many of them contain `text`.
@@ -20,6 +30,7 @@ int LogCount(std::string_view text);
 /// Announces one error that contains `text`. An error that was not announced fails the test, and so does an announced
 /// one that never comes.
 void ExpectError(std::string text);
+void CheckExpectedErrorsCame();
 
 /// Runs `body` in a child process that shares the user folder, as a separate start of the game would. Its failures
 /// fail the test. The calling process must not have made an `Application`.
@@ -29,6 +40,7 @@ void InAnotherProcess(const std::function<void()>& body);
 class Stage {
  public:
   explicit Stage(const ApplicationOptions& options = {}, int frameRate = 60);
+  virtual ~Stage() = default;
 
   /// Opens a scene written in the test.
   Scene& Load(const std::string& yaml);
@@ -42,8 +54,12 @@ class Stage {
   float FrameSeconds() const { return frameSeconds_; }
   void Step(int frames = 1);
   void RunFor(float seconds);
-  /// For a stage that has a display.
+  // For a stage that has a display.
+  void Draw() { application_.Draw(); }
   Bitmap Screenshot() { return application_.Screenshot(); }
+
+ protected:
+  virtual void PlayFrame() { application_.Step(frameSeconds_); }
 
  private:
   Application application_;

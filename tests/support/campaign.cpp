@@ -1,0 +1,39 @@
+#include "tests/support/campaign.h"
+
+#include "framework/core/progression.h"
+#include "platform/base/clock.h"
+#include "tests/support/techniques.h"
+
+namespace {
+
+constexpr float kPatience = 600;  // Seconds for a level, with a VIP before it.
+
+/// What covers something comes before it.
+constexpr const char* kWaysOn[] = {"Interstitial/Close",    "RateUs/Decline",     "OptionsPanel/Close",
+                                   "ToolShelf/Back",        "LeaveStore",         "LevelReward/NoThanks",
+                                   "UnlockScreen/Continue", "DayReward/NoThanks", "TapToStart"};
+
+}  // namespace
+
+int LevelsCompleted() { return KZ_ProgressionSystem_ProgressionManager::Instance().MainProgression; }
+
+void PlayOn(Beautician& player) {
+  if (player.Sees("RewardedVideo")) return player.WatchVideo();
+  if (Beautician::CurrentStep()) return player.Work();
+  player.Release();
+  for (const char* button : kWaysOn) {
+    if (player.TapIfThere(button)) break;
+  }
+  player.Wait(0.25f);
+}
+
+void PlayOnUntil(Beautician& player, const std::string& what, const Player::Condition& done) {
+  for (const double end = Clock::Now() + kPatience; !done(); PlayOn(player)) {
+    if (Clock::Now() > end) player.WaitUntil(what, done, 0);
+  }
+}
+
+void FinishLevel(Beautician& player) {
+  const int before = LevelsCompleted();
+  PlayOnUntil(player, "the end of the level", [=] { return LevelsCompleted() > before; });
+}
