@@ -129,10 +129,10 @@ void WeighMemory() {
 
 /// With an argument, only the measurement of that name is made.
 int main(int argc, char** argv) {
+  const TestSurroundings surroundings;
   for (const auto& [name, measure] : {std::pair{"treatment", &TimeTreatment}, {"memory", &WeighMemory}}) {
     if (argc > 1 && argv[1] != std::string_view(name)) continue;
-    const TestSurroundings surroundings;
-    InAnotherProcess(measure);
+    InAFreshGame(measure);
   }
   return testing::Test::HasFailure();
 }

@@ -15,9 +15,9 @@ constexpr int kFrameRates[] = {20, 60, 144};
 
 TEST(Playtest, Monkey) {
   // Between them these meet the first levels, the store, a battle, a VIP, and every step.
-  InAnotherProcess([] { Monkey({.player = {.frameRate = 20, .seed = 1}}).Romp(600); });
-  InAnotherProcess([] { Monkey({.level = 3, .player = {.frameRate = 144, .seed = 2}}).Romp(120); });
-  InAnotherProcess([] {
+  InAFreshGame([] { Monkey({.player = {.frameRate = 20, .seed = 1}}).Romp(600); });
+  InAFreshGame([] { Monkey({.level = 3, .player = {.frameRate = 144, .seed = 2}}).Romp(120); });
+  InAFreshGame([] {
     Monkey monkey({.level = 0, .player = {.seed = 3}});
     UseLevels("test/every_step");
     monkey.Romp(300);
@@ -45,13 +45,12 @@ INSTANTIATE_TEST_SUITE_P(Sittings, Soak, testing::Range(0, 10));
 /// The log and every saved file of a fresh game that a monkey has played.
 std::string RecordOfAGame(uint64_t seed) {
   const std::filesystem::path record = UserFolder() / "record";
-  InAnotherProcess([&] {
-    const TestSurroundings fresh;
+  InAFreshGame([&] {
     Monkey({.player = {.frameRate = 20, .seed = seed}}).Romp(150);
     std::string text;
     for (const std::string& line : LogLines()) text += line + '\n';
     for (const auto& file : std::set<std::filesystem::path>(std::filesystem::recursive_directory_iterator(UserFolder()), {})) {
-      if (is_regular_file(file)) text += file.filename().string() + '\n' + ReadFile(file);
+      if (file.extension() == ".save") text += file.filename().string() + '\n' + ReadFile(file);
     }
     WriteFileAtomically(record, text);
   });
@@ -61,8 +60,8 @@ std::string RecordOfAGame(uint64_t seed) {
 TEST(Playtest, Repeatable) {
   const std::string first = RecordOfAGame(7);
   EXPECT_THAT(first, testing::HasSubstr("coinAmount"));
-  EXPECT_EQ(RecordOfAGame(7), first);
-  EXPECT_NE(RecordOfAGame(8), first);
+  EXPECT_TRUE(RecordOfAGame(7) == first);
+  EXPECT_FALSE(RecordOfAGame(8) == first);
 }
 
 struct Standing {

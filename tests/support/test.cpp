@@ -66,6 +66,14 @@ void InAnotherProcess(const std::function<void()>& body) {
   EXPECT_EQ(status, 0) << "The other process failed";
 }
 
+void InAFreshGame(const std::function<void()>& body) {
+  InAnotherProcess([&] {
+    KZ_GameManagement_MainUserDataSaver::DeleteSaveFiles();
+    logLines.clear();
+    body();
+  });
+}
+
 std::string FailureOf(const std::function<void()>& work) {
   try {
     work();
