@@ -8,6 +8,7 @@
 
 #include "framework/core/scene_loader.h"
 #include "platform/base/clock.h"
+#include "tests/support/battle.h"
 #include "tests/support/campaign.h"
 #include "tests/support/store.h"
 
@@ -25,7 +26,9 @@ double Percentile(std::vector<double> values, double share) {
   return values[static_cast<size_t>(share * (values.size() - 1))];
 }
 
-void Row(const std::string& name, double value, const char* unit = "ms") { fmt::print("{} {:.1f} {}\n", name, value, unit); }
+void Row(const std::string& name, double value, const char* unit = "ms") {
+  fmt::print("{} {:.1f} {}\n", name, value, unit);
+}
 
 /// "PaintingStateV2" as "painting_state_v2".
 std::string SnakeCase(const std::string& name) {
@@ -53,7 +56,8 @@ class Timekeeper : public Beautician {
   void Report(const std::function<bool(const std::string&)>& wanted) const {
     for (const auto& [name, times] : views_) {
       if (!wanted(name)) continue;
-      for (const auto& [part, values] : {std::pair{"frame", &times.frame}, {"logic", &times.logic}, {"drawing", &times.drawing}}) {
+      for (const auto& [part, values] :
+           {std::pair{"frame", &times.frame}, {"logic", &times.logic}, {"drawing", &times.drawing}}) {
         Row(fmt::format("{}.{}.median", name, part), Percentile(*values, 0.5));
         Row(fmt::format("{}.{}.p99", name, part), Percentile(*values, 0.99));
       }
@@ -71,7 +75,8 @@ class Timekeeper : public Beautician {
     const double drawing = Milliseconds([this] { Draw(); });
     // The frames just after a load still start its objects and hand its textures to the graphics context.
     constexpr int kSettlingFrames = 3;
-    if (KZ_SceneManagement_SceneLoader::Instance().IsLoading() || Clock::Frame() == 1) settledAt_ = Clock::Frame() + kSettlingFrames;
+    if (KZ_SceneManagement_SceneLoader::Instance().IsLoading() || Clock::Frame() == 1)
+      settledAt_ = Clock::Frame() + kSettlingFrames;
     if (Clock::Frame() <= settledAt_) {
       loadingWork_ += logic + drawing;
       return;
@@ -85,6 +90,8 @@ class Timekeeper : public Beautician {
   std::string View() const {
     if (const VelmoraBaseState* step = CurrentStep()) return "step." + SnakeCase(EnumName(step->GetStateEnum()));
     if (IsInStore()) return "store";
+    if (IsInBattle()) return "battle";
+    if (IsVipWaiting()) return "vip";
     if (Sees("LoadingScreen")) return "loading";
     if (IsScreen(ScreenCode::LevelEndWin)) return "rewards";
     if (IsScreen(ScreenCode::ToolShelf)) return "shelf";
@@ -113,6 +120,19 @@ void TimeTreatment() {
   player.Report([](const std::string&) { return true; });
 }
 
+/// A battle, and the VIP who comes soon after it.
+void TimeSpecialLevels() {
+  Timekeeper player({.level = 3, .player = {.flags = {{"two_eyes", false}}}});
+  for (int clients = 0; clients < 2; ++clients) {
+    player.TapOn("SkipClient");
+    player.Wait(2);
+    PlayBattle(player);
+  }
+  player.WaitUntil("the VIP", [] { return Beautician::IsVipWaiting(); });
+  player.Wait(6);
+  player.Report([](const std::string& view) { return view == "battle" || view == "vip"; });
+}
+
 void WeighMemory() {
   Beautician player({.player = {.flags = {{"two_eyes", false}}, .frameRate = 20}});
   for (int level = 1; level <= 100; ++level) {
@@ -130,7 +150,8 @@ void WeighMemory() {
 /// With an argument, only the measurement of that name is made.
 int main(int argc, char** argv) {
   const TestSurroundings surroundings;
-  for (const auto& [name, measure] : {std::pair{"treatment", &TimeTreatment}, {"memory", &WeighMemory}}) {
+  for (const auto& [name, measure] :
+       {std::pair{"treatment", &TimeTreatment}, {"special", &TimeSpecialLevels}, {"memory", &WeighMemory}}) {
     if (argc > 1 && argv[1] != std::string_view(name)) continue;
     InAFreshGame(measure);
   }

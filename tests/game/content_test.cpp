@@ -54,12 +54,14 @@ std::vector<UpgradeKind> Wishes(const LevelStateData& record) {
 /// Null when no bar offers the look.
 const ChooseBarButtonBase* CardOf(const Stage& stage, const UpgradeKind& look) {
   if (const auto* strip = dynamic_cast<const ExtensionUpgradeType*>(look.get())) {
-    for (const auto* card : stage.Find("LongEyelashBar").GetComponentsInChildren<EyelashChooseBarButton>(Inactive::Include)) {
+    for (const auto* card :
+         stage.Find("LongEyelashBar").GetComponentsInChildren<EyelashChooseBarButton>(Inactive::Include)) {
       if (card->GetOption() == strip->index) return card;
     }
   }
   for (const auto* card : Scene::FindComponents<ChooseBarButtonBase>(Inactive::Include)) {
-    if (const auto* offer = dynamic_cast<const IUpgradeGetType*>(card); offer && offer->GetUpgradeTypeEnum() == look) return card;
+    if (const auto* offer = dynamic_cast<const IUpgradeGetType*>(card); offer && offer->GetUpgradeTypeEnum() == look)
+      return card;
   }
   return nullptr;
 }
@@ -84,7 +86,8 @@ std::map<VelmoraStates, int> Introductions(const LevelFunnelData& funnel) {
     for (const VelmoraStates step : unlock.additionalStates) first[step] = level;
   };
   for (const auto& range : funnel.unlockItemsDataHolder->unlockItemsData) note(range.unlockScreenData, range.End());
-  for (const auto& single : funnel.unlocksWithoutLoadingData->unlocksData) note(single.unlockScreenData, single.unlockLevel + 1);
+  for (const auto& single : funnel.unlocksWithoutLoadingData->unlocksData)
+    note(single.unlockScreenData, single.unlockLevel + 1);
   return first;
 }
 
@@ -92,6 +95,17 @@ std::vector<VelmoraStates> Steps(const TreatmentLevel& level) {
   std::vector<VelmoraStates> steps;
   for (const LevelStateData& record : Records(level)) steps.push_back(record.stateType);
   return steps;
+}
+
+int TreatmentsAmong(const LevelFunnelData& funnel, int firstLevels) {
+  return std::ranges::count_if(std::span(funnel.mainScenesData->progressionDatas).first(firstLevels),
+                               [](const auto& entry) { return entry.core.Name() == kTreatmentCore; });
+}
+
+/// A step finds its record by its name, and some can be done only once.
+bool HasNoStepTwice(const TreatmentLevel& level) {
+  const std::vector<VelmoraStates> steps = Steps(level);
+  return std::set(steps.begin(), steps.end()).size() == steps.size();
 }
 
 TEST(Content, EveryFunnelHangsTogether) {
@@ -108,8 +122,17 @@ TEST(Content, EveryFunnelHangsTogether) {
       const size_t next = (i + 1) % levels.size();
       EXPECT_NE(clients[i].scene.Name(), clients[next].scene.Name());
       EXPECT_NE(Steps(levels[i]), Steps(levels[next]));
+      EXPECT_TRUE(HasNoStepTwice(levels[i]));
       ExpectWishesCanBeMet(player, levels[i], funnel->daysData->PlaceOf(i).day);
       for (const VelmoraStates step : Steps(levels[i])) firstPlayed.emplace(step, i);
+    }
+    const auto& vips = funnel->vipLevelDataHolder->levelsData;
+    for (size_t i = 0; i < vips.size(); ++i) {
+      SCOPED_TRACE(fmt::format("{}, VIP {}", funnel->ResourcePath(), i + 1));
+      const int before = TreatmentsAmong(*funnel, funnel->vipLevelPlayTimeDataHolder->vipLevelsData.at(i).level);
+      EXPECT_TRUE(HasNoStepTwice(vips[i]));
+      ExpectWishesCanBeMet(player, vips[i], funnel->daysData->PlaceOf(before).day);
+      for (const VelmoraStates step : Steps(vips[i])) EXPECT_LE(introductions.at(step), before) << EnumName(step);
     }
     // Every step has its unlock, and comes in the very next level; those that are there from the start may wait.
     EXPECT_EQ(firstPlayed.size(), static_cast<size_t>(VelmoraStates::None));
@@ -124,7 +147,8 @@ TEST(Content, EveryEffectThatIsAskedForExists) {
   player.WaitForClient();
   std::set<std::string> effects;
   for (const auto* effect : Scene::FindComponents<KZ_FeedbackSystem_FeedbackBase>()) effects.insert(effect->feedbackId);
-  EXPECT_THAT(effects, testing::IsSupersetOf({"heart", "goodEmoji", "badEmoji", "confettiBig", "sparkle", "noAds", "textCanvas"}));
+  EXPECT_THAT(effects, testing::IsSupersetOf(
+                           {"heart", "goodEmoji", "badEmoji", "confettiBig", "sparkle", "noAds", "textCanvas"}));
 }
 
 }  // namespace

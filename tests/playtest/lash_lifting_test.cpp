@@ -65,7 +65,8 @@ TEST(Playtest, LashLifting) {
 }
 
 TEST(Playtest, LashLiftingSkipped) {
-  Beautician player({.firstLevelWith = VelmoraStates::LashLifting, .player = {.frameRate = 20}});
+  Beautician player({.player = {.frameRate = 20}});
+  UseLevels("test/lash_levels#Lift");
   player.PlayUntil(VelmoraStates::LashLifting, EyeSide::Right);
   player.TapOn("SkipSecondEye");
   player.Wait(4);

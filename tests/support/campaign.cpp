@@ -2,6 +2,8 @@
 
 #include "framework/core/progression.h"
 #include "platform/base/clock.h"
+#include "platform/publisher/publisher.h"
+#include "tests/support/battle.h"
 #include "tests/support/techniques.h"
 
 namespace {
@@ -20,9 +22,10 @@ int LevelsCompleted() { return KZ_ProgressionSystem_ProgressionManager::Instance
 void PlayOn(Beautician& player) {
   if (player.Sees("RewardedVideo")) return player.WatchVideo();
   if (Beautician::CurrentStep()) return player.Work();
+  if (PlayBattle(player)) return;
   player.Release();
-  for (const char* button : kWaysOn) {
-    if (player.TapIfThere(button)) break;
+  if (std::ranges::none_of(kWaysOn, [&](const char* button) { return player.TapIfThere(button); })) {
+    player.TapIfThere(Publisher::Current().IsRewardedReady() ? "VipStartScreen/Accept" : "SkipVip");
   }
   player.Wait(0.25f);
 }

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr float kLookingSeconds = 1;  // At a hand or a bar that has just come.
-constexpr float kCarefulSpeed = 0.17f;
+constexpr float kCarefulSpeed = 0.14f;
 
 const EyelashChooseBarButton& Card(Beautician& player, const std::string& bar, int id) {
   for (const auto* card : player.Find(bar).GetComponentsInChildren<EyelashChooseBarButton>()) {
