@@ -13,14 +13,16 @@ enum class GlassesType { None, Glasses1, Glasses2, Glasses3 };
 /// name.
 class CharacterCustomizableItem : public Component {
  public:
+  static constexpr const char* kNoId = "give it a unique id";
+
   void Describe(Fields& fields) override;
-  const std::string& Id() const { return id.empty() ? Owner().name : id; }
+  const std::string& Id() const { return id == kNoId ? Owner().name : id; }
   bool CanCustomize(CustomizationType type, const std::string& otherId) const {
     return type == customizationType && otherId == Id();
   }
 
   CustomizationType customizationType;
-  std::string id;
+  std::string id = kNoId;
 
  protected:
   explicit CharacterCustomizableItem(CustomizationType type) : customizationType(type) {}

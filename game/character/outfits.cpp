@@ -53,9 +53,18 @@ void CharacterCustomizer::Describe(Fields& fields) {
 
 void CharacterCustomizer::Init() {
   _customizations.clear();
+  CollectCustomizations();
+}
+
+void CharacterCustomizer::CollectCustomizations() {
   for (auto* item : Owner().GetComponentsInChildren<CharacterCustomizableItem>(Inactive::Include)) {
     _customizations[item->customizationType].push_back(item);
   }
+}
+
+void CharacterCustomizer::CustomizeCharacter(CharacterOutfitType outfit) {
+  SelectData(outfit);
+  CustomizeCharacter(_selectedData);
 }
 
 void CharacterCustomizer::CustomizeCharacter(const CharacterCustomizationData& data) {

@@ -65,8 +65,10 @@ class CharacterCustomizer : public Component {
 
   void Describe(Fields& fields) override;
 
-  void CustomizeCharacter(CharacterOutfitType outfit) { CustomizeCharacter(charactersDataHolder->Get(outfit)); }
+  void CustomizeCharacter(CharacterOutfitType outfit);
   void CustomizeCharacter(const CharacterCustomizationData& data);
+  /// Chooses the outfit that the operations without arguments read, and changes nothing on her.
+  void SelectData(CharacterOutfitType outfit) { _selectedData = charactersDataHolder->Get(outfit); }
   /// Collects her parts anew.
   void Init();
 
@@ -95,7 +97,6 @@ class CharacterCustomizer : public Component {
   EyelashType GetCurrentEyelash() const {
     return Owner().RequireComponent<CharacterEyelashCreator>().GetActiveEyelash();
   }
-  const CharacterCustomizationData& SelectedData() const { return _selectedData; }
 
   std::shared_ptr<const CharactersDataHolder> charactersDataHolder;
   std::shared_ptr<const HairEyebrowMaterialRelationsData> hairEyebrowMaterialRelationsData;
@@ -103,6 +104,7 @@ class CharacterCustomizer : public Component {
 
  private:
   void OnCreate() override { CustomizeCharacter(firstOutfit); }
+  void CollectCustomizations();
   template <class Item, class Value>
   void CustomizeAll(CustomizationType type, const Value& value);
 

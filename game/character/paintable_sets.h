@@ -32,6 +32,14 @@ class PaintableTexturesData {
   /// Bakes the paint into the slots.
   void RemovePaintableTextures();
 
+  /// Whether both paint slots of the same names, of whichever material.
+  bool Equals(const PaintableTexturesData& other) const {
+    return IsEqual(other.slots_.MainTextureName, other.slots_.EmissionTextureName) &&
+           slots_.NormalTextureName == other.slots_.NormalTextureName;
+  }
+  bool IsEqual(const std::string& main, const std::string& emission) const {
+    return !IsGone() && slots_.MainTextureName == main && slots_.EmissionTextureName == emission;
+  }
   bool IsGone() const { return !mainTexture; }
   const PaintableTexturesSlotData& GetSlotData() const { return slots_; }
   /// Those of its three that exist.

@@ -15,6 +15,15 @@ constexpr float kLetGoSeconds = 0.5f;
 
 }  // namespace
 
+void Trigger::Describe(Fields& fields) {
+  fields.Require("skinnedMeshRenderer", skinnedMeshRenderer);
+  fields.Require("blendShapeIndex", blendShapeIndex);
+  fields.Add("startValue", startValue);
+  fields.Add("endValue", endValue);
+  fields.Add("speedCalculator", speedCalculator);
+  fields.Add("refreshSpeed", refreshSpeed);
+}
+
 void Trigger::ApplyForce(float force) {
   _canRefresh = false;
   speedCalculator.targetValue = Clamp01(speedCalculator.targetValue + Clock::Delta() * force);
@@ -57,8 +66,9 @@ void PainterEyelashBlendShapeSetUp::SetUp() {
     capsule.height = capsuleHeight;
     capsule.axis = CapsuleCollider::Axis::Z;
     capsule.isTrigger = true;
-    auto& trigger = object.AddComponent<Trigger>();
-    trigger.skinnedMeshRenderer = eyelash->eyelashRenderer;
-    trigger.blendShapeIndex = blendShapeStartIndex + i;
+    object.AddComponent<Trigger>([&](Trigger& trigger) {
+      trigger.skinnedMeshRenderer = eyelash->eyelashRenderer;
+      trigger.blendShapeIndex = blendShapeStartIndex + i;
+    });
   }
 }

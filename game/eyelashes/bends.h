@@ -8,6 +8,8 @@ class SkinnedMeshRenderer;
 /// Bends one tuft of lashes while the mascara's wand pushes its collider, and lets it sink back afterwards.
 class PaintingEyelashBlendShapeTrigger : public Component {
  public:
+  void Describe(Fields& fields) override;
+
   /// `force` is the share of the whole bend that a second of pushing gives.
   void ApplyForce(float force);
   void SetProgress(float progress);
@@ -20,6 +22,7 @@ class PaintingEyelashBlendShapeTrigger : public Component {
   float refreshSpeed = 0.1f;
 
  private:
+  void OnCreate() override { SetProgress(0); }
   void OnUpdate() override;
   void OnLateUpdate() override { _canRefresh = true; }
   void OnDisable() override;

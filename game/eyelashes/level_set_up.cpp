@@ -1,6 +1,5 @@
 #include "game/eyelashes/level_set_up.h"
 
-#include "game/eyelashes/old_lashes.h"
 #include "game/eyelashes/troubles.h"
 #include "game/treatment/treatment.h"
 #include "platform/base/log.h"

@@ -7,15 +7,20 @@
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/tween/motions.h"
 
-namespace {
-
-std::vector<Vec3> Between(const std::vector<Vec3>& from, const std::vector<Vec3>& to, float ratio) {
-  std::vector<Vec3> mixed(from.size());
-  for (size_t i = 0; i < mixed.size(); ++i) mixed[i] = Lerp(from[i], to.at(i), ratio);
-  return mixed;
+MeshIndexData MeshIndexController::GetMeshIndexData(const Mesh& mesh, int index) {
+  return {mesh.Data().positions.at(index), mesh.Data().normals.at(index)};
 }
 
-}  // namespace
+void MeshIndexController::SetIndexData(int vertexIndex, const Mesh& initial, const Mesh& target) {
+  index = vertexIndex;
+  initialIndexData = GetMeshIndexData(initial, index);
+  targetIndexData = GetMeshIndexData(target, index);
+}
+
+MeshIndexData MeshIndexController::GetIndexDataAtRatio(float ratio) const {
+  return {Lerp(initialIndexData.vertex, targetIndexData.vertex, ratio),
+          Lerp(initialIndexData.normal, targetIndexData.normal, ratio)};
+}
 
 void LashLiftingGlue::Describe(Fields& fields) {
   fields.Require("meshFilter", meshFilter);
@@ -29,14 +34,27 @@ void LashLiftingGlue::OnCreate() {
   _regularScale = meshFilter->Owner().LocalScale();
   meshFilter->Owner().SetLocalScale(Vec3(0));
   meshFilter->mesh = std::make_shared<Mesh>(*meshFilter->mesh);
+  _vertices = _normals = std::vector<Vec3>(meshFilter->mesh->Data().positions.size());
+  for (int i = 0; i < std::ssize(_vertices); ++i) _meshIndexControllers.push_back(GetMeshVertexController(i));
+}
+
+MeshIndexController LashLiftingGlue::GetMeshVertexController(int index) const {
+  MeshIndexController controller;
+  controller.SetIndexData(index, *initialMesh, *fullGluedMesh);
+  return controller;
+}
+
+void LashLiftingGlue::SetMeshTo(int index, const MeshIndexData& data) {
+  _vertices[index] = data.vertex;
+  _normals[index] = data.normal;
 }
 
 void LashLiftingGlue::DoStartAnimation(float duration) { TweenScale(meshFilter->Owner(), _regularScale, duration); }
 
 void LashLiftingGlue::OnUpdate() {
-  const MeshData& from = initialMesh->Data();
-  const MeshData& to = fullGluedMesh->Data();
-  meshFilter->mesh->SetVertices(Between(from.positions, to.positions, ratio), Between(from.normals, to.normals, ratio));
+  for (const MeshIndexController& vertex : _meshIndexControllers)
+    SetMeshTo(vertex.index, vertex.GetIndexDataAtRatio(ratio));
+  meshFilter->mesh->SetVertices(_vertices, _normals);
   if (!initialTransform || !stripePosition) return;
   meshFilter->Owner().SetPosition(Lerp(initialTransform->Position(), stripePosition->Position(), ratio));
   meshFilter->Owner().SetRotation(Slerp(initialTransform->Rotation(), stripePosition->Rotation(), ratio));

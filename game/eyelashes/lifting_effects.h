@@ -6,6 +6,24 @@ class Mesh;
 class MeshRenderer;
 class SkinnedMeshRenderer;
 
+struct MeshIndexData {
+  Vec3 vertex{0};
+  Vec3 normal{0};
+};
+
+/// One vertex on its way from one mesh to another.
+struct MeshIndexController {
+  /// Throws `std::out_of_range` for a vertex that the mesh lacks.
+  static MeshIndexData GetMeshIndexData(const Mesh& mesh, int index);
+  void SetIndexData(int vertexIndex, const Mesh& initial, const Mesh& target);
+  /// The ratio is clamped. The normal is not made a unit again.
+  MeshIndexData GetIndexDataAtRatio(float ratio) const;
+
+  int index = 0;
+  MeshIndexData initialIndexData;
+  MeshIndexData targetIndexData;
+};
+
 /// A stripe of glue that grows from one mesh into another, which has the same vertices in other places.
 class LashLiftingGlue : public Component {
  public:
@@ -24,8 +42,13 @@ class LashLiftingGlue : public Component {
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  MeshIndexController GetMeshVertexController(int index) const;
+  void SetMeshTo(int index, const MeshIndexData& data);
 
+  std::vector<Vec3> _vertices;
+  std::vector<Vec3> _normals;
   Vec3 _regularScale{1};
+  std::vector<MeshIndexController> _meshIndexControllers;
 };
 
 struct BlendShapeProcessor {

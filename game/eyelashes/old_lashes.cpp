@@ -2,8 +2,6 @@
 
 #include "game/character/character.h"
 #include "game/character/face.h"
-#include "game/eyelashes/eyelash.h"
-#include "game/eyelashes/eyelash_data.h"
 #include "game/eyelashes/lash_rider.h"
 #include "game/treatment/treatment.h"
 #include "platform/base/random.h"
@@ -85,9 +83,4 @@ void RemoveableEyelashHolder::OnEnable() {
     lash->removeableEyelashHolder = this;
     lash->girlFaceSkinnedMeshRenderer = faceWithBlendshapes->SkinnedMeshRenderer();
   }
-}
-
-void EyelashRemoveOldCustomizer::Customize(Eyelash& eyelash) {
-  if (const auto holder = eyelash.EyelashDataHolder().eyelashRemovingData.removableEyelashHolder)
-    holder->SetActive(true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/eyelashes/level_set_up.h"
+#include "platform/scene/component.h"
 
 class FaceWithBlendshapes;
 class RemoveableEyelashHolder;
@@ -46,8 +46,4 @@ class RemoveableEyelashHolder : public Component {
 
  private:
   void OnEnable() override;
-};
-
-class EyelashRemoveOldCustomizer : public EyelashStateCustomizer {
-  void Customize(Eyelash& eyelash) override;
 };

@@ -64,7 +64,7 @@ void ShapesMorpher::InitDictionaries() {
   std::vector<float> ways;
   for (size_t i = 0; i < from.size(); ++i) ways.push_back(glm::distance(from[i], _endShape->Data().positions.at(i)));
   const auto [shortest, longest] = std::ranges::minmax(ways);
-  for (const float way : ways) _distanceToStrength.push_back(2 - InverseLerp(shortest, longest, way));
+  for (const float way : ways) _distanceToStrength.push_back(Remap(way, shortest, longest, 2, 1));
   _pointsNormalizedPos.assign(from.size(), Vec3(0));
 }
 

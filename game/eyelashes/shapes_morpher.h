@@ -23,6 +23,10 @@ class ShapesMorpher : public Component {
   }
   /// From the tool's tip, straight away from the camera.
   Ray GetRay() const;
+  /// From the first range to the second, without clamping. An empty first range gives `from2`.
+  static float Remap(float value, float from1, float to1, float from2, float to2) {
+    return from1 == to1 ? from2 : (value - from1) / (to1 - from1) * (to2 - from2) + from2;
+  }
   float CalculatePercantage() const { return Progress; }
 
   std::shared_ptr<Mesh> _startShape;

@@ -2,6 +2,13 @@
 
 #include "game/eyelashes/level_set_up.h"
 
+/// Gives her worn-out lashes.
+class EyelashRemoveOldCustomizer : public EyelashStateCustomizer {
+ public:
+  using EyelashStateCustomizer::Customize;
+  void Customize(Eyelash& eyelash) override;
+};
+
 /// Tangles her lashes.
 class EyelashBrushingCustomizer : public EyelashStateCustomizer {
  public:

@@ -12,6 +12,7 @@
 #include "game/eyelashes/old_lashes.h"
 #include "game/eyelashes/shapes_morpher.h"
 #include "game/eyelashes/soft_body.h"
+#include "game/eyelashes/spray_intro.h"
 #include "game/eyelashes/tool_places.h"
 #include "platform/data/types.h"
 
@@ -22,6 +23,6 @@ void RegisterEyelashTypes() {
   Types::Register<AddedEyelashColliderHolder, EyelashPieceCollider, EyelashPieceColliderHolder, EyelashPieceOfRingState,
                   BonePosition, PickedEyelashPosition, SettedBoneRotations, ExtensionEyelash>();
   Types::Register<LashLiftingGlue, LashLiftingCurledEyelash, ShapesMorpher>();
-  Types::Register<BrushedEyelashColliderHolder, KZ_Objects_Eyelash_BrushedEyelash, Foam, Dirt,
-                  PainterEyelashBlendShapeSetUp>();
+  Types::Register<BrushedEyelashColliderHolder, KZ_Objects_Eyelash_BrushedEyelash, Foam, Dirt, KZ_Objects_Spray>();
+  Types::Register<PainterEyelashBlendShapeSetUp, PaintingEyelashBlendShapeTrigger>();
 }

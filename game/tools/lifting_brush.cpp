@@ -3,15 +3,19 @@
 #include "framework/services/audio.h"
 #include "framework/services/feedback.h"
 #include "framework/services/vibration.h"
-#include "game/eyelashes/eyelash.h"
 #include "game/eyelashes/eyelash_data.h"
 #include "game/tools/tool_hints.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/tween/motions.h"
 
 namespace {
+
 using Strokes = EyelashLiftingSwipeUpBrushMovement;
-}
+
+constexpr float kSettleSeconds = 0.1f;
+constexpr float kHopSeconds = 0.5f;
+
+}  // namespace
 
 void EyelashLiftingBrushToolMovementAxisData::Describe(Fields& fields) {
   ToolMovementAxisData::Describe(fields);
@@ -39,10 +43,10 @@ void Strokes::OnLateUpdate() {
 void Strokes::OnComplete() {
   Vibration::Instance().Light();
   if (const auto* stroke = GetCurrentType()) {
-    SetBlendShape(stroke->brushIndex, 100, 0.1f);
+    SetBlendShape(stroke->brushIndex, 100, kSettleSeconds);
     // In its parent's space, since the tool is carried to the next stroke meanwhile.
     Tweens::Complete(jumpTransform.Get());
-    TweenPunchPosition(*jumpTransform, kUp * jumpStrength, 0.5f, /*vibrato=*/0);
+    TweenPunchPosition(*jumpTransform, kUp * jumpStrength, kHopSeconds, /*vibrato=*/0);
     PlayLashLiftingSound();
     ToolProgress::Fill(static_cast<float>(++brushedEyelashCount) / toolsMovementAxisData.size());
     CheckIfPlayHeartParticle();
@@ -63,6 +67,11 @@ void Strokes::CheckIfPlayHeartParticle() {
   KZ_FeedbackSystem_FeedbackHelper::TipOfToolFeedbackByChance(Owner(), brushedEyelashCount % 2 == 0);
 }
 
+void ToolLashLiftingBrush::Describe(Fields& fields) {
+  ToolBase::Describe(fields);
+  fields.Require("toolAnimationByProgressControlledTransform", toolAnimationByProgressControlledTransform);
+}
+
 Strokes& ToolLashLiftingBrush::MovementMechanic() const { return Owner().RequireComponent<Strokes>(); }
 
 void ToolLashLiftingBrush::Prepare(Eyelash& eyelash) {
@@ -70,6 +79,19 @@ void ToolLashLiftingBrush::Prepare(Eyelash& eyelash) {
   PlaceOutside();
   MovementMechanic().toolsMovementAxisData =
       eyelash.EyelashDataHolder().eyelashLiftingData.lashLiftingPositions->toolsMovementAxisData;
+  for (ToolMovementAxisData& stroke : MovementMechanic().toolsMovementAxisData) {
+    for (TransformWeight& weight : stroke.weightsController.weights)
+      weight.controllerTransform = toolAnimationByProgressControlledTransform;
+  }
+  SetControllerTransform();
+}
+
+void ToolLashLiftingBrush::SetControllerTransform() {
+  SceneObject& part = *toolAnimationByProgressControlledTransform;
+  if (!_controlledTransformStartPosition)
+    _controlledTransformStartPosition = {part.LocalPosition(), part.LocalRotation()};
+  part.SetLocalPosition(_controlledTransformStartPosition->position);
+  part.SetLocalRotation(_controlledTransformStartPosition->rotation);
 }
 
 void ToolLashLiftingBrush::ActiveTheTool(Action) {

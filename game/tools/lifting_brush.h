@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/eyelashes/eyelash.h"
 #include "game/tools/swipes.h"
 
 class SkinnedMeshRenderer;
@@ -38,11 +39,21 @@ class EyelashLiftingSwipeUpBrushMovement : public OnlySwipeMovementMechanic<Eyel
   Ref<SkinnedMeshRenderer> _skinnedMeshRenderer;
 };
 
+/// Is pushed up through the eye's five strokes, and rolls on the way as each stroke's chain of poses says.
 class ToolLashLiftingBrush : public ToolBase {
  public:
+  void Describe(Fields& fields) override;
   void Prepare(Eyelash& eyelash) override;
   /// It has its own completion, and does not run the one given.
   void ActiveTheTool(Action) override;
 
   EyelashLiftingSwipeUpBrushMovement& MovementMechanic() const;
+  /// Puts the posed part back where it began, within the tool.
+  void SetControllerTransform();
+
+  Ref<SceneObject> toolAnimationByProgressControlledTransform;
+
+ private:
+  /// Noted on first use, since the tool is prepared before it has been shown.
+  std::optional<TransformData> _controlledTransformStartPosition;
 };

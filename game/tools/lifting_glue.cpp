@@ -48,7 +48,6 @@ void ToolGlueTube::Squeeze() {
   constexpr float kWellingSeconds = 0.3f;
   Glue().DoStartAnimation(kWellingSeconds);
   Tween::Run(this, glueDuration, [this](float ratio) { Mover().ApplyRatio(ratio); })
-      .SetEase(Ease::InOutSine)
       .SetDelay(kWellingSeconds)
       .SetId(ToolActivateAnimID());
   KZ_Audio_Manager::Instance().PlaySound(Sound::LashLiftingGlueAdding);

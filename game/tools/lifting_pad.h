@@ -22,6 +22,9 @@ class LashLiftingSilicon : public ToolBase {
   void OnCreate() override;
 };
 
+/// Marks a pad for designers.
+class SiliconToolMovementHandler : public Component {};
+
 /// Peels the pad along its line, and lets the lashes spring up behind it.
 class SiliconRemoverMovementHandler : public ToolMovementInOneAxis {
  public:

@@ -141,6 +141,7 @@ void ToolAnimationWithProgress::Describe(Fields& fields) {
 
 void ToolAnimationWithProgress::OnUpdate() {
   animationSpeed.Update();
+  Log::Info("Setting animation to {}", Ratio());
   animation->SetFloat(kTimeParameter, Ratio() * animation->CurrentState().length);
 }
 
@@ -162,6 +163,7 @@ void ToolAnimationWithProgress::CustomUpdate(float deltaTime) {
     _sign = -_sign;
   } else if (!toolMover->IsMoving() && updateWithTool) {
     _velocityPowerCombined = 0;
-    SetRatio(0.5f);
+    SetRatio(kMiddle);
+    Log::Info("Not moving");
   }
 }

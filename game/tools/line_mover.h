@@ -68,6 +68,7 @@ class ToolAnimationWithProgress : public Component {
  public:
   /// The parameter that must give the time, in seconds, of the animator's state.
   static constexpr const char* kTimeParameter = "time";
+  static constexpr float kMiddle = 0.5f;
 
   void Describe(Fields& fields) override;
 
@@ -77,14 +78,14 @@ class ToolAnimationWithProgress : public Component {
 
   Ref<Animator> animation;
   Ref<ToolMovementBase> toolMover;
-  float ratio = 0.5f;  ///< Where it stays when it does not `updateWithTool`.
+  float ratio = kMiddle;  ///< Where it stays when it does not `updateWithTool`.
   KZ_SpeedCalculator animationSpeed;
   float maxToolVelocity = 0.2f;  ///< How much movement turns the swing round.
   bool updateWithTool = true;
   float velocityMultiplier = 4;
 
  private:
-  void OnCreate() override { animationSpeed.Init(0.5f); }
+  void OnCreate() override { animationSpeed.Init(kMiddle); }
   void OnEnable() override { StartRoutine(Swing()); }
   void OnUpdate() override;
   Routine Swing();

@@ -59,6 +59,9 @@ class ToolPainterMascaraV2 : public Tool_PainterMascara {
   void OnPaintingStarted() override {}
 };
 
+/// Marks a painter's object for designers.
+class Painter : public Component {};
+
 class PaintingV2MovementMechanic : public OnlySwipeMovementMechanic<ToolMovementAxisData> {};
 
 /// Lets the lashes hold the wand back.

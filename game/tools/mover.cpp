@@ -120,8 +120,15 @@ void ToolMovementWithLimit::Describe(Fields& fields) {
 void ToolMovementWithLimit::Prepare(Eyelash& eyelash) { _currentEyeside = eyelash.eyeSide; }
 
 void ToolMovementWithLimit::HandleLimit() {
-  if (useToolLimitValues)
-    leftEyeToolLimit = {{limitMinX, limitMaxX}, {limitMinY, limitMaxY}, {.constant = true, .constantValue = zPos}};
+  if (useToolLimitValues) {
+    auto& [x, y, z] = leftEyeToolLimit;
+    x.min = limitMinX;
+    x.max = limitMaxX;
+    y.min = limitMinY;
+    y.max = limitMaxY;
+    z.constant = true;
+    z.constantValue = zPos;
+  }
   _rightEyeToolLimit = leftEyeToolLimit;
   _rightEyeToolLimit.x.Mirror();
   Log::Info("Tools: {}", _rightEyeToolLimit.ToString());

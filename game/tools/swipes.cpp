@@ -44,8 +44,7 @@ void SwipeSequence::Begin() {
 void SwipeSequence::OnComplete() {
   if (IsCompleted) return;
   if (const ToolMovementAxisData* stroke = StrokeAt(++CurrentIndex)) return TravelTo(*stroke);
-  if (const auto posed = mover->toolMovementAnimationByProgress)
-    posed->ControlledTransform().SetParent(mover->gfx.Get());
+  PutPosedOnTool();
   IsCompleted = true;
   Complete.Emit();
 }
@@ -73,4 +72,16 @@ void SwipeSequence::TakeUp(const ToolMovementAxisData& stroke) {
   if (const auto posed = mover->toolMovementAnimationByProgress) posed->weightsController = stroke.weightsController;
   mover->Reset();
   GetTool().IsActivated = true;
+}
+
+void SwipeSequence::PutPosedOnTool() const {
+  if (const auto posed = mover->toolMovementAnimationByProgress) {
+    Tweens::Kill(&posed->ControlledTransform());
+    posed->ControlledTransform().SetParent(mover->gfx.Get());
+  }
+}
+
+void SwipeSequence::OnToolDeactivated() {
+  travel_.Kill();
+  PutPosedOnTool();
 }

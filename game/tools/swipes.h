@@ -34,13 +34,15 @@ class SwipeSequence : public ToolEventsListener, public IEyelashToolItemPrepare 
 
  protected:
   void OnToolActivated() override { Begin(); }
-  void OnToolDeactivated() override { travel_.Kill(); }
+  void OnToolDeactivated() override;
 
  private:
   /// Null when there is none.
   virtual const ToolMovementAxisData* StrokeAt(int index) const = 0;
   void TravelTo(const ToolMovementAxisData& stroke);
   void TakeUp(const ToolMovementAxisData& stroke);
+  /// Lets the posed object, if there is one, ride on the tool again.
+  void PutPosedOnTool() const;
 
   Tween travel_;
 };

@@ -86,6 +86,7 @@ void ToolBase::DeactivateTheTool() {
   Tweens::Kill(ToolActivateAnimID());
   const bool wasActivated = IsActivated;
   wasActivated ? OnDeactivateOnlyIfActivated() : OnDeactivateOnlyIfNotActivated();
+  // A step puts all its tools away when it ends, those that left earlier or never came too.
   if (hasFeedbackTextWithAnim && wasActivated) KZ_FeedbackSystem_FeedbackHelper::SetRandomFeedbackText("textCanvas");
   SetIsOkayButtonActivated(false);
   IsActivated = false;

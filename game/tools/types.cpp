@@ -43,9 +43,10 @@ void RegisterToolTypes() {
   Types::Register<Tool_RemoverTweezer, Collider_Tool_RemoverTweezer, Tool_AdderTweezer, Collider_Tool_AdderTweezer,
                   LashLineFollower, Tool_Ring, Collider_Tool_Ring, Tool_Ring_LimitChanger, FingerWithRing>();
   Types::Register<ToolGlueTube, ToolGlueSpreader, LashLiftingPositions, EyelashLiftingSwipeUpBrushMovement,
-                  ToolLashLiftingBrush, LashLiftingSilicon, SiliconRemoverMovementHandler, SiliconRemoverHand>();
+                  ToolLashLiftingBrush, LashLiftingSilicon, SiliconToolMovementHandler, SiliconRemoverMovementHandler,
+                  SiliconRemoverHand>();
   Types::Register<Tool_EyelashBrush, Collider_Tool_Eyebrow, Tool_CleaningSpray, Collider_Tool_CleaningSpray,
                   Tool_CleaningBrush, Collider_ToolCleaningBrush>();
   Types::Register<Tool_PainterMascara, ToolPainterMascaraV2, PaintingV2MovementMechanic, ToolMovementPainter,
-                  PainterBlendShapeEffector, PainterEnablerV2, MascaraUpgrader>();
+                  PainterBlendShapeEffector, PainterEnablerV2, Painter, MascaraUpgrader>();
 }

@@ -180,6 +180,62 @@ void ExpectResult(Beautician& player, int dots, int coins, int stars) {
     ADD_FAILURE() << tool->Owner().name << " is still out";
 }
 
+/// What the six lash steps must leave on both eyes, however the right one came by it.
+void ExpectAllSixDone() {
+  ExpectStrips(1);
+  EXPECT_EQ(Pieces(EyeSide::Left).size(), 3);
+  EXPECT_EQ(Pieces(EyeSide::Right), Pieces(EyeSide::Left));
+  for (const EyeSide eye : kEyes) {
+    EXPECT_FALSE(HasOldLashes(eye));
+    EXPECT_FALSE(Data(eye).eyelashCleaningData.dirtyThings->IsActive());
+    EXPECT_FALSE(Data(eye).eyelashCleaningData.cleaningBubbles->IsActive());
+    const SkinnedMeshRenderer& lashes = Beautician::Lash(eye).SkinnedMeshRenderer();
+    for (int shape = 0; shape < lashes.BlendShapeCount(); ++shape)
+      EXPECT_EQ(lashes.BlendShapeWeight(shape), shape == Eyelash::kCurlerShape ? 100 : 0) << shape;
+  }
+  FaceWithBlendshapes& face = *Beautician::Client().faceWithBlendShapes;
+  EXPECT_EQ(face.GetInstantiatedMaterial()->GetTexture("_OriginalTexture"), face.FaceScarHandler().CleanTexture);
+}
+
+TEST(Playtest, OneEye) {
+  Beautician player({.player = {.flags = {{"two_eyes", false}}, .frameRate = 20}});
+  UseLevel("AllSix");
+  player.TapToStart();
+  player.PlayTreatment();
+  player.Wait(2);
+  player.Shot("finished");
+  EXPECT_EQ(LogCount("Showing skip button"), 0);
+  ExpectAllSixDone();
+  ExpectResult(player, 6, 700, 3);
+}
+
+TEST(Playtest, SkipSecondEye) {
+  Beautician player({.player = {.frameRate = 20}});
+  UseLevel("AllSix");
+  player.PlayUntil(RemovingState, EyeSide::Right);
+  player.Wait(1);
+  player.Shot("before");
+  player.TapOn("SkipSecondEye");
+  player.PlayTreatment();
+  player.Wait(2);
+  player.Shot("finished");
+  ExpectAllSixDone();
+  // The start and each finished entry pay, and a skipped one does not.
+  ExpectResult(player, 6, 700, 3);
+}
+
+TEST(Playtest, SkipOfALaterRunSparesWhatIsDoneAndCallsOffItsTool) {
+  Beautician player({.player = {.frameRate = 20}});
+  UseLevel("TwoRuns");
+  player.PlayUntil(CleaningState, EyeSide::Right);
+  player.TapOn("SkipSecondEye");
+  for (int frame = 0; frame < 40; ++frame, player.Wait(player.FrameSeconds()))
+    ASSERT_FALSE(player.Sees("Cleaning/Spray")) << frame;
+  player.PlayTreatment();
+  ExpectAllSixDone();
+  ExpectResult(player, 7, 1200, 3);
+}
+
 TEST(Playtest, SkipWhileTheOtherStripIsOnItsWay) {
   Beautician player({.player = {.frameRate = 144}});
   UseLevel("StripFirst");

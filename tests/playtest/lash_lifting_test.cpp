@@ -46,6 +46,14 @@ TEST(Playtest, LashLifting) {
     player.Wait(0.7f);
     player.Shot("brushing");
     EXPECT_THAT(Groups(eye, kLaidBack), ElementsAre(100, 100, 0, 0, 0));
+    // The group rises with the stroke, and the brush keeps up as it rolls.
+    const ToolLashLiftingBrush& brush = *lifting.toolLashLiftingBrush;
+    player.Sweep(brush, {{0.0415f, -0.003f}}, 0.2f);
+    player.Hold(0.2f);
+    player.Shot("rolling");
+    EXPECT_NEAR(Groups(eye, kLaidBack)[2], 65, 20);
+    EXPECT_LT(glm::distance(brush.toolAnimationByProgressControlledTransform->Position(), brush.Owner().Position()),
+              0.001f);
 
     player.WorkUntil([&] { return lifting.siliconRemoverHand->IsActivated; });
     player.Shot("pad");
