@@ -78,6 +78,11 @@ std::optional<SceneReference> LevelBuilder::GetScene(const std::string& coreName
   return relation ? std::optional(relation->coreScene) : std::nullopt;
 }
 
+std::shared_ptr<const KZ_SceneManagement_CoreScenesData> LevelBuilder::GetDataFor(const std::string& coreName) const {
+  const auto* relation = levelFunnelData->coreSceneDataRelations->GetCoreDataRelation(coreName);
+  return relation ? relation->coreScenesData : nullptr;
+}
+
 void LevelBuilder::LoadFromData() {
   ReadMainProgressionLevels();
   InsertVipLevels();
@@ -142,10 +147,10 @@ void LevelBuilder::SetLevelsInfo() {
     if (entry.gameType == GameType::None) {
       entry.guiColor = kUntypedColor;
     } else if (entry.gameType == GameType::Vip) {
-      entry.vipLevelIndex = ++vips;
+      SetVipInfo(++vips, entry);
       entry.guiColor = vipFunnelColor;
     } else {
-      entry.levelIndex = ++regulars;
+      SetMainProgressionInfo(++regulars, entry);
       entry.guiColor = regularLevelFunnelColor;
     }
   }

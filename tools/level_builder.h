@@ -37,13 +37,16 @@ class LevelBuilder {
   std::vector<std::filesystem::path> BuildLevels();
   /// Numbers and colours the entries.
   void SetLevelsInfo();
+  static void SetMainProgressionInfo(int level, LevelDataContainer& container) { container.levelIndex = level; }
+  static void SetVipInfo(int level, LevelDataContainer& container) { container.vipLevelIndex = level; }
 
   /// The list as a file to edit.
   std::string WriteList() const;
   void ReadList(const DataNode& file);
 
-  /// None for a core that the funnel's relations lack.
+  // None for a core that the funnel's relations lack.
   std::optional<SceneReference> GetScene(const std::string& coreName) const;
+  std::shared_ptr<const KZ_SceneManagement_CoreScenesData> GetDataFor(const std::string& coreName) const;
 
   std::shared_ptr<const LevelFunnelData> levelFunnelData;
   Color regularLevelFunnelColor{0, 0, 1, 1};

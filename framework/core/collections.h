@@ -27,7 +27,7 @@ class KZ_Utility_CollectionHelper {
   static decltype(auto) GetLast(List& list) {
     return GetModularItem(list, -1);
   }
-  /// For lists of pointers, references or assets, which compare by identity.
+  /// Pointers, references and assets compare by identity, and values by value.
   template <class List, class Item>
   static bool Contains(const List& list, const Item& queried) {
     return std::find(list.begin(), list.end(), queried) != list.end();
@@ -43,6 +43,15 @@ class KZ_Utility_CollectionHelper {
     std::vector<To*> converted;
     for (From* item : list) converted.push_back(item ? &dynamic_cast<To&>(*item) : nullptr);
     return converted;
+  }
+};
+
+class KZ_Utility_GroupingHelper {
+ public:
+  template <class Item>
+  static std::vector<std::vector<Item>> GroupByLines(const std::vector<Item>& /*list*/, const auto& /*sortingPosition*/,
+                                                     const auto& /*sortingDirection*/, int /*groupCount*/) {
+    throw std::logic_error("GroupByLines is not implemented");
   }
 };
 

@@ -30,7 +30,7 @@ void KZ_SceneManagement_CoreSceneDataRelation::Describe(Fields& fields) {
   fields.Require("coreScenesData", coreScenesData);
 }
 
-const KZ_SceneManagement_CoreSceneDataRelation* KZ_SceneManagement_CoreSceneDataRelations::GetCoreDataRelation(
+const KZ_SceneManagement_CoreSceneDataRelation* KZ_SceneManagement_CoreSceneDataRelationsContainer::GetCoreData(
     const std::string& coreSceneName) const {
   for (const auto& relation : coreDatas) {
     if (relation.coreScene.Name() == coreSceneName) return &relation;

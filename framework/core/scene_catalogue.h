@@ -79,13 +79,21 @@ struct KZ_SceneManagement_CoreSceneDataRelation {
   std::shared_ptr<const KZ_SceneManagement_CoreScenesData> coreScenesData;
 };
 
-class KZ_SceneManagement_CoreSceneDataRelations : public DataAsset {
- public:
-  void Describe(Fields& fields) override { fields.Add("coreDatas", coreDatas); }
+struct KZ_SceneManagement_CoreSceneDataRelationsContainer {
   /// Null when the core is not listed.
-  const KZ_SceneManagement_CoreSceneDataRelation* GetCoreDataRelation(const std::string& coreSceneName) const;
+  const KZ_SceneManagement_CoreSceneDataRelation* GetCoreData(const std::string& coreSceneName) const;
 
   std::vector<KZ_SceneManagement_CoreSceneDataRelation> coreDatas;
+};
+
+/// The scenes of each of a funnel's cores.
+class KZ_SceneManagement_CoreSceneDataRelations : public DataAsset,
+                                                  public KZ_SceneManagement_CoreSceneDataRelationsContainer {
+ public:
+  void Describe(Fields& fields) override { fields.Add("coreDatas", coreDatas); }
+  const KZ_SceneManagement_CoreSceneDataRelation* GetCoreDataRelation(const std::string& coreSceneName) const {
+    return GetCoreData(coreSceneName);
+  }
 };
 
 /// Serves the scene catalogue of the selected level funnel.

@@ -17,6 +17,12 @@ class KZ_Utility_ChildrenHelper {
   /// All descendants with the tag, in hierarchy order.
   static std::vector<SceneObject*> GetChildrenWithTag(const SceneObject& parent, std::string_view tag,
                                                       Inactive inactive);
+  /// Appends `added` to `main`, and returns that.
+  template <class Item>
+  static std::vector<Item>& Sum(std::vector<Item>& main, std::vector<Item> added) {
+    std::ranges::move(added, std::back_inserter(main));
+    return main;
+  }
 };
 
 /// Finds the target of another component.

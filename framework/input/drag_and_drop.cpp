@@ -67,7 +67,8 @@ void KZ_DragAndDrop_DragAndDropObjectSelector::OnTap() {
 void KZ_DragAndDrop_DragAndDropObjectSelector::OnTapUp() {
   if (!SelectedObject) return;
   SelectedObject->Deselect();
-  target&& IsDroppedToTarget() ? OnDroppedTarget() : OnDroppedWrongArea();
+  const bool isOnTarget = target && IsDroppedToTarget();
+  isOnTarget ? OnDroppedTarget() : OnDroppedWrongArea();
   SelectedObject = nullptr;
 }
 

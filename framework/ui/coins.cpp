@@ -16,12 +16,15 @@ void KZ_Coinsystem_CoinManager::UseThisInsteadOfAwake() {
 void KZ_Coinsystem_CoinManager::SubscribeEvents() {
   KZ_Events_Coin_SaveCoinEvent::Subscribe(this, &KZ_Coinsystem_CoinManager::SaveCoins);
   KZ_Events_Coin_AddCoinEvent::Subscribe(this, &KZ_Coinsystem_CoinManager::AddCoins);
+  KZ_Events_Coin_ReduceCoinEvent::Subscribe(this,
+                                            [this](float amount, bool save) { ReduceCoins(RoundToInt(amount), save); });
   KZ_Events_Coin_RequestCoinEvent::Subscribe(this, &KZ_Coinsystem_CoinManager::RequestCoins);
 }
 
 void KZ_Coinsystem_CoinManager::UnsubscribeEvents() {
   KZ_Events_Coin_SaveCoinEvent::Unsubscribe(this, &KZ_Coinsystem_CoinManager::SaveCoins);
   KZ_Events_Coin_AddCoinEvent::Unsubscribe(this, &KZ_Coinsystem_CoinManager::AddCoins);
+  KZ_Events_Coin_ReduceCoinEvent::Unsubscribe(this);
   KZ_Events_Coin_RequestCoinEvent::Unsubscribe(this, &KZ_Coinsystem_CoinManager::RequestCoins);
 }
 

@@ -64,7 +64,7 @@ class UnlockedStateHelper {
 
 /// The steps that the tool shelf has shown as unlocked. It only grows.
 struct StatesUnlockedData : KZ_SavingSystem_SaveData {
-  static constexpr const char* kRecordName = "Game.Velmora.ToolShelf.StatesUnlockedData";
+  static constexpr const char* kRecordName = "_Scripts._UI._UI._EndLevel.UnlockScreen.StatesUnlockedData";
   void Describe(Fields& fields) { fields.Add("unlockedStates", unlockedStates); }
   bool IsStateUnlocked(VelmoraStates state) const { return std::ranges::count(unlockedStates, state); }
   void AddUnlockedState(VelmoraStates state);

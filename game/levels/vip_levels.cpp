@@ -18,16 +18,22 @@ void VipLevelsData::AddPlayedLevel(int level) {
   if (!HasLevelPlayed(level)) playedVipLevels.push_back(level);
 }
 
+const VipLevelDataHolder& VipLevelDataProvider::vipLevelDataHolder() {
+  return *LevelFunnelManager::GetCurrentLevelFunnel().vipLevelPlayTimeDataHolder;
+}
+
+int VipLevelDataProvider::MainProgression() {
+  return KZ_ProgressionSystem_ProgressionManager::Instance().MainProgression;
+}
+
 bool VipLevelDataProvider::HasVipLevel() const {
-  const int level = KZ_ProgressionSystem_ProgressionManager::Instance().MainProgression;
-  return LevelFunnelManager::GetCurrentLevelFunnel().vipLevelPlayTimeDataHolder->HasVipLevel(level) &&
-         !_vipLevelsData.HasLevelPlayed(level);
+  return vipLevelDataHolder().HasVipLevel(MainProgression()) && !_vipLevelsData.HasLevelPlayed(MainProgression());
 }
 
 void VipLevelDataProvider::CloseOffer() {
-  auto& progression = KZ_ProgressionSystem_ProgressionManager::Instance();
-  AddPlayedVipLevel(progression.MainProgression);
-  progression.MakeProgressionForCore(KZ_SceneManagement_SceneLoader::Instance().CoreName());
+  AddPlayedVipLevel(MainProgression());
+  KZ_ProgressionSystem_ProgressionManager::Instance().MakeProgressionForCore(
+      KZ_SceneManagement_SceneLoader::Instance().CoreName());
 }
 
 void VipLevelDataProvider::AddPlayedVipLevel(int level) {

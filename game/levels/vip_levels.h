@@ -38,6 +38,10 @@ class VipLevelDataProvider : public KZ_Patterns_SingletonMono<VipLevelDataProvid
   /// Whether the level being loaded or played is a VIP level. Settled anew at every load of the current progression.
   static inline bool IsVipLevelPlaying = false;
 
+  /// The selected funnel's offers.
+  static const VipLevelDataHolder& vipLevelDataHolder();
+  static int MainProgression();
+
   /// Whether a VIP is due, and has been neither accepted nor skipped.
   bool HasVipLevel() const;
   /// The VIP who is due has been accepted or skipped: she does not come again, and her core moves on to the next.

@@ -1,6 +1,5 @@
 #include "game/vip/vip_states.h"
 
-#include "framework/core/progression.h"
 #include "framework/events/events.h"
 #include "game/character/character.h"
 #include "game/levels/missions.h"
@@ -51,8 +50,7 @@ void VipLevelGameStartState::OnVipLevelExcepted() {
 void VipLevelPlayingState::OnEnter() {
   GamePlayingState::OnEnter();
   Log::Info("Vip level game playing started");
-  VipLevelDataProvider::Instance().AddPlayedVipLevel(
-      KZ_ProgressionSystem_ProgressionManager::Instance().MainProgression);
+  VipLevelDataProvider::Instance().AddPlayedVipLevel(VipLevelDataProvider::MainProgression());
 }
 
 void VipLevelPlayingState::OnExit() {

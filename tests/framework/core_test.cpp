@@ -1,5 +1,6 @@
 #include "framework/core/collections.h"
 #include "framework/core/delays.h"
+#include "framework/core/scene_preparer.h"
 #include "framework/core/spatial.h"
 #include "framework/core/speed_calculator.h"
 #include "framework/core/state_machine.h"
@@ -81,6 +82,30 @@ TEST_F(CoreTest, SmoothersArriveWithoutPassingTheTarget) {
     EXPECT_TRUE(value.IsOnTarget(0.01f)) << EnumName(type);
   }
   EXPECT_THAT((std::vector{RoundToInt(2.5f), RoundToInt(3.5f), RoundToInt(-1.5f)}), ElementsAre(2, 4, -2));
+}
+
+TEST_F(CoreTest, AScenePreparerCleansItsOwnSceneAtItsMomentOrOnAKey) {
+  Load("[{name: OtherEye, components: {Camera: {}}}]");
+  const Scene& scene = Load(R"(
+    - {name: Eye, components: {Camera: {}}}
+    - {name: Lamp, components: {Light: {}}}
+    - name: Preparer
+      components:
+        KZ_SceneManagement_ScenePreparer: {executeTime: Start, cleanCamera: true}
+        KZ_Execute_KeyPressedCallbackExecutor: {keyCode: Space, callbacks: [Again]}
+    - {name: Again, components: {KZ_SceneManagement_ScenePreparer: {}}})");
+  const Ref<SceneObject> otherEye = Find("OtherEye"), eye = scene.Roots().front(), lamp = Find("Lamp");
+  Step();
+  EXPECT_FALSE(eye);
+  EXPECT_TRUE(otherEye);
+
+  // Any preparer goes by the settings of the scene's first.
+  Get<KZ_SceneManagement_ScenePreparer>("Preparer").cleanLights = true;
+  Step();
+  EXPECT_TRUE(lamp);
+  Input::FeedKey(KeyCode::Space, true);
+  Step();
+  EXPECT_FALSE(lamp);
 }
 
 TEST(Utilities, ListsGoRoundAndTiesGoToTheFirst) {

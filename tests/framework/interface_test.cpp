@@ -165,7 +165,7 @@ TEST(Coins, TheWalletSavesItsCacheOnlyWhenToldAndNeverOverflows) {
   EXPECT_EQ(saved(), 50);
   wallet.ReduceCoins(151, true);
   EXPECT_EQ(LogCount("Doesnt have enough money! Returning."), 1);
-  wallet.ReduceCoins(120, true);
+  KZ_Events_Coin_ReduceCoinEvent::Send(120, true);
   EXPECT_EQ(saved(), 30);
 
   for (const bool save : {false, false, true, false}) wallet.AddCoins(INT_MAX, save);

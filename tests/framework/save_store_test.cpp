@@ -121,6 +121,14 @@ TEST(SaveStore, AProcessKilledWhileSavingLeavesTheOldOrTheNewRecord) {
   }
 }
 
+TEST(SaveStore, DamagedPreferencesAreMovedAsideAndBeginAfresh) {
+  const std::string file = UserFolder() / "preferences.save";
+  std::ofstream(file) << "rubbish";
+  InAnotherProcess([] { Preferences::SetInt("lipstick", Preferences::GetInt("lipstick", 3) + 1); });
+  EXPECT_EQ(Preferences::GetInt("lipstick"), 4);
+  EXPECT_EQ(ReadFile(file + ".damaged"), "rubbish");
+}
+
 TEST(SaveStore, StartUpMovesADamagedFileAsideAndKeepsTheRest) {
   InAnotherProcess([] { Preferences::SetInt("lipstick", 1); });
   Saves::SaveData(Everything{.number = 5});

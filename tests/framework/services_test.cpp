@@ -106,6 +106,21 @@ TEST(Audio, MusicCrossFadesAndEverySoundIsInTheTable) {
   audio.PlaySound(Sound::None);
 }
 
+TEST(Audio, EveryClipPlaysOnADeviceAndWithoutOneTheGameSaysSoOnce) {
+  const Stage stage;
+  for (const auto& [driver, isHeard] : {std::pair("dummy", true), std::pair("absent", false)}) {
+    setenv("SDL_AUDIODRIVER", driver, /*overwrite=*/1);
+    const AudioDevice device;
+    for (const SoundAudioClip& entry : KZ_Audio_Manager::Instance().audioDatas->soundAudioClips) {
+      ASSERT_FALSE(entry.clips.empty()) << EnumName(entry.sound);
+      for (const auto& clip : entry.clips) {
+        EXPECT_EQ(AudioDevice::Play(*clip, false, 1, 0).channel >= 0, isHeard) << clip->Name();
+      }
+    }
+    EXPECT_EQ(LogCount("There is no sound device"), isHeard ? 0 : 1);
+  }
+}
+
 TEST(Haptics, TapsComeOnTimeAndNotAtAllWhenSwitchedOff) {
   Stage stage;
   int taps = 0;

@@ -259,6 +259,23 @@ TEST(Playtest, BattleLost) {
   EXPECT_EQ(Coins(), 100);
 }
 
+TEST(Playtest, BattleLeftByQuittingComesAgainAsTheSameMission) {
+  InAnotherProcess([] {
+    {
+      Stylist player(0, {.frameRate = 30});
+      player.TapOn("StartBattle");
+      player.WaitFor(MakeUp);
+      player.Pick("Sunset");
+    }
+    EXPECT_EQ(LogCount("Level Start 1"), 1);
+    EXPECT_EQ(LogCount("Level end"), 0);
+  });
+  Beautician player({.player = WithBattles({.frameRate = 30})});
+  player.WaitUntil("the battle", [] { return IsInBattle(); });
+  PlayBattle(player);
+  for (const char* report : {"Level Start 1", "Level end 1", "Level up 2"}) EXPECT_EQ(LogCount(report), 1) << report;
+}
+
 class BattleThemes : public testing::TestWithParam<int> {};
 
 TEST_P(BattleThemes, EveryOptionShowsAndTheBestFreeOnesWin) {
