@@ -134,9 +134,14 @@ void TimeSpecialLevels() {
 }
 
 void WeighMemory() {
+  Log::SetSink([](Log::Level, const std::string&) {});  // The tests' sink keeps every line.
   Beautician player({.player = {.flags = {{"two_eyes", false}}, .frameRate = 20}});
   for (int level = 1; level <= 100; ++level) {
     FinishLevel(player);
+    player.Draw();
+    // Weighed in the same place each time: with the next client in the chair, and the last one gone.
+    PlayOnUntil(player, "a client", [] { return Beautician::IsScreen(ScreenCode::Start) || Beautician::IsVipWaiting(); });
+    player.Wait(3);
     player.Draw();
     if (level == 10 || level == 100) Row(fmt::format("memory.level{}", level), ResidentMegabytes(), "MB");
   }

@@ -4,6 +4,7 @@
 #include "framework/core/game_manager.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
+#include "platform/render/texture.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ Routine Loader::SwapScenes() {
   LoadActiveScene();
   co_await Wait::Frame();
   Assets::ReleaseUnused();
+  Texture::TrimAll();
   Fader::Instance().DoFade();
 }
 

@@ -1,6 +1,9 @@
 #include "platform/app/application.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <thread>
@@ -31,6 +34,11 @@ void UpdateTweens(Tweens::UpdateType type) { Tweens::Update(type, Clock::Delta()
 }  // namespace
 
 Application::Application(const ApplicationOptions& options) {
+#ifdef __GLIBC__
+  // Left to itself, the allocator soon keeps whole pictures after they have been freed.
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
   Screen::FitInto(options.size);
   if (options.display != Display::None) {
     window_ = std::make_unique<Window>(options.title, options.size, options.display == Display::OffScreen);

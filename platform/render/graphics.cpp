@@ -2,8 +2,9 @@
 
 #include "platform/render/gl.h"
 
-GlObject::~GlObject() {
+void GlObject::Release() {
   if (!Exists()) return;
+  context_ = 0;
   switch (kind_) {
     case Kind::Buffer:
       glDeleteBuffers(1, &id_);

@@ -25,11 +25,13 @@ class GlObject {
   explicit GlObject(Kind kind) : kind_(kind) {}
   GlObject(const GlObject& other) : kind_(other.kind_) {}
   GlObject& operator=(const GlObject&) = delete;
-  ~GlObject();
+  ~GlObject() { Release(); }
 
   /// False until `Id` has made the object in the current context.
   bool Exists() const { return context_ != 0 && context_ == Graphics::context_; }
   uint32_t Id() const;
+  /// Deletes the object; `Id` makes a new one.
+  void Release();
 
  private:
   Kind kind_;

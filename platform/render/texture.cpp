@@ -1,5 +1,9 @@
 #include "platform/render/texture.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <bit>
 #include <fstream>
 
@@ -8,6 +12,8 @@
 #include "platform/storage/files.h"
 
 namespace {
+
+std::vector<std::weak_ptr<Texture>> pngFiles;
 
 /// From the file's header alone, since decoding is slow and many textures are never shown.
 glm::ivec2 PngSize(const std::string& fileName) {
@@ -62,6 +68,7 @@ std::shared_ptr<Texture> Texture::Read(const std::string& path) {
   }
   std::shared_ptr<Texture> texture(new Texture(PngSize(path + ".png")));
   texture->mipmaps = texture->repeat = true;
+  pngFiles.push_back(texture);
   return texture;
 }
 
@@ -71,6 +78,11 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 const Bitmap& Texture::Pixels() const {
+  wasRead_ = true;
+  return Decoded();
+}
+
+const Bitmap& Texture::Decoded() const {
   if (pixels_.Size() != size_) {
     try {
       pixels_ = (decoding_.valid() ? std::move(decoding_) : Decode(ResourcePath(), std::launch::deferred)).get();
@@ -84,12 +96,28 @@ const Bitmap& Texture::Pixels() const {
 }
 
 void Texture::Preload() {
+  wasRead_ = true;
   if (pixels_.Size() != size_ && !decoding_.valid()) decoding_ = Decode(ResourcePath(), std::launch::async);
 }
 
 void Texture::Unload() {
   decoding_ = {};
   if (version_ == 0 && Assets::Exists(ResourcePath() + ".png")) pixels_ = {};
+}
+
+void Texture::TrimAll() {
+  std::erase_if(pngFiles, [](const auto& file) { return file.expired(); });
+  for (const auto& file : pngFiles) file.lock()->Trim();
+#ifdef __GLIBC__
+  malloc_trim(0);  // The allocator would otherwise keep all that it has ever been given.
+#endif
+}
+
+void Texture::Trim() {
+  if (version_ > 0) return;
+  mipmaps_.clear();
+  if (!std::exchange(wasDrawn_, false)) storage_.Release();
+  if (!std::exchange(wasRead_, false)) Unload();
 }
 
 Bitmap& Texture::Edit(const PixelRect& region) {
@@ -111,16 +139,17 @@ PixelRect Texture::ChangedSince(int version) const {
 }
 
 void Texture::Bind(int unit) const {
-  const Bitmap& pixels = Pixels();
+  wasDrawn_ = true;
   const PixelRect stale = BindStorage(unit) ? PixelRect{{0, 0}, size_} : ChangedSince(uploadedVersion_);
   uploadedVersion_ = version_;
   if (stale.IsEmpty()) return;
-  Upload(0, pixels, stale);
+  Upload(0, Decoded(), stale);
   if (mipmaps) UpdateMipmaps(stale);
 }
 
 // Not glGenerateMipmap, which would go over the whole texture for each dab of paint.
 void Texture::UpdateMipmaps(PixelRect region) const {
+  if (mipmaps_.empty()) region = {{0, 0}, size_};
   mipmaps_.resize(LevelCount(size_) - 1);
   const Bitmap* whole = &pixels_;
   int level = 0;

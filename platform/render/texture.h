@@ -35,6 +35,9 @@ class Texture : public Asset {
   void Preload();
   /// Frees the pixels of a PNG file that has not been edited. They are decoded again when they are next needed.
   void Unload();
+  /// Frees, of all such files, the pixels that nobody has read since the last call, and the graphics context's copies
+  /// that have not been drawn.
+  static void TrimAll();
 
   /// Counts the edits, so that what is derived from the pixels can be kept.
   int Version() const { return version_; }
@@ -60,11 +63,16 @@ class Texture : public Asset {
  private:
   static constexpr int kEditsKept = 32;
 
+  void Trim();
+  const Bitmap& Decoded() const;
   /// Brings `region` of the smaller copies in line with the pixels, and uploads it.
   void UpdateMipmaps(PixelRect region) const;
 
   mutable std::future<Bitmap> decoding_;
   mutable std::vector<Bitmap> mipmaps_;
+  // Since the last trim.
+  mutable bool wasRead_ = false;
+  mutable bool wasDrawn_ = false;
   int version_ = 0;
   mutable int uploadedVersion_ = 0;
   std::array<PixelRect, kEditsKept> edits_;

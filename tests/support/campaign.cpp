@@ -11,7 +11,7 @@ namespace {
 constexpr float kPatience = 600;  // Seconds for a level, with a VIP before it.
 
 /// What covers something comes before it.
-constexpr const char* kWaysOn[] = {"Interstitial/Close",    "RateUs/Decline",     "OptionsPanel/Close",
+constexpr const char* kWaysOn[] = {    "RateUs/Decline",     "OptionsPanel/Close",
                                    "ToolShelf/Back",        "LeaveStore",         "LevelReward/NoThanks",
                                    "UnlockScreen/Continue", "DayReward/NoThanks", "TapToStart"};
 
@@ -20,7 +20,7 @@ constexpr const char* kWaysOn[] = {"Interstitial/Close",    "RateUs/Decline",   
 int LevelsCompleted() { return KZ_ProgressionSystem_ProgressionManager::Instance().MainProgression; }
 
 void PlayOn(Beautician& player) {
-  if (player.Sees("RewardedVideo")) return player.WatchVideo();
+  if (player.Sees("RewardedVideo") || player.Sees("Interstitial")) return player.Wait(0.25f);
   if (Beautician::CurrentStep()) return player.Work();
   if (PlayBattle(player)) return;
   player.Release();
