@@ -1,14 +1,14 @@
 #include "tests/support/campaign.h"
 
 #include "framework/core/scene_loader.h"
+#include "framework/events/events.h"
+#include "framework/services/cameras.h"
+#include "framework/ui/element.h"
 #include "game/levels/level_counters.h"
 #include "game/levels/level_funnel.h"
 #include "game/levels/vip_levels.h"
 #include "game/screens/end_level_screen.h"
 #include "platform/base/clock.h"
-#include "framework/events/events.h"
-#include "framework/services/cameras.h"
-#include "framework/ui/element.h"
 
 namespace {
 
@@ -52,9 +52,8 @@ void PlayThrough(const PlayerStart& start, bool takePictures) {
     // Every wanted look is open by the day on which it is asked for.
     EXPECT_EQ(EndLevelScreenController::numberOfStars, 3);
     if (!takePictures) continue;
-    fmt::print("{} {:.0f}\n", level, Clock::Now() - began);
     if (done > 1) {
-      EXPECT_THAT(Clock::Now() - began, AllOf(Ge(45), Le(180)));
+      EXPECT_THAT(Clock::Now() - began, AllOf(Ge(55), Le(180)));
     }
     player.Wait(2.5f);
     player.Shot(level);
@@ -74,9 +73,7 @@ TEST(Playtest, CampaignVariants) {
       {{"choose_mechanic", false}, {"gld_changes", true}, {"skip_client", false}},
   };
   for (const auto& flags : variants) {
-    InAFreshGame([&] {
-      PlayThrough({.flags = flags, .frameRate = 30}, false);
-    });
+    InAFreshGame([&] { PlayThrough({.flags = flags, .frameRate = 30}, false); });
   }
 }
 
