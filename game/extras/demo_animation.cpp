@@ -7,6 +7,8 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 
+float Parameters::GetFloat(const char* key) const { return _animator.GetFloat(key); }
+
 void Parameters::SetFloat(const char* key, float value) const { _animator.SetFloat(key, value); }
 
 void Parameters::SetDampedFloat(const char* key, float value) const {

@@ -20,11 +20,20 @@ class Parameters {
 
   explicit Parameters(Animator& animator) : _animator(animator) {}
 
+  float Forward() const { return GetFloat(Keys::Forward); }
+  float Turn() const { return GetFloat(Keys::Turn); }
+  bool OnGround() const { return GetFloat(Keys::OnGround) != 0; }
+  bool OnLink() const { return GetFloat(Keys::OnLink) != 0; }
+  float JumpLeg() const { return GetFloat(Keys::JumpLeg); }
+  float GroundDistance() const { return GetFloat(Keys::GroundDistance); }
+
   void SetFloat(const char* key, float value) const;
   /// Takes one frame's step toward `value`.
   void SetDampedFloat(const char* key, float value) const;
 
  private:
+  float GetFloat(const char* key) const;
+
   Animator& _animator;
 };
 

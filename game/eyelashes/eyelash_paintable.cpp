@@ -42,14 +42,13 @@ EyelashPaintable& EyelashPaintable::Of(const Eyelash& eyelash) {
   return *paintable;
 }
 
-bool EyelashPaintable::CopyMascara(const Eyelash& from, const Eyelash& to) {
-  if (bool(from.laidStrip) != bool(to.laidStrip)) return false;
+void EyelashPaintable::CopyMascara(const Eyelash& from, const Eyelash& to) {
+  if (bool(from.laidStrip) != bool(to.laidStrip)) return;
   // A picture of its own, or the next coat on one eye would show on both.
   const EyelashPaintable& source = Of(from);
   Of(to).bare_ = source.bare_;
   to.WornRenderer().OwnMaterial()->SetTexture(kSlot, source.texture->Snapshot());
   Of(to);
-  return true;
 }
 
 std::shared_ptr<Texture> EyelashPaintable::Coated(const Texture* sheen) const {

@@ -11,8 +11,8 @@ class EyelashPaintable : public Component {
  public:
   /// Made on first use, and ready to go on from whatever the lashes show now.
   static EyelashPaintable& Of(const Eyelash& eyelash);
-  /// Gives `to` the mascara that `from` has now. False, with nothing done, when only one of them wears a strip.
-  static bool CopyMascara(const Eyelash& from, const Eyelash& to);
+  /// Gives `to` the mascara that `from` has now. Does nothing when only one of them wears a strip.
+  static void CopyMascara(const Eyelash& from, const Eyelash& to);
 
   /// The lashes under a whole coat, which makes them thicker and longer, in the colours of `sheen`, whose top is at
   /// their roots. Null is white.

@@ -8,6 +8,7 @@
 #include "game/tools/upgrader.h"
 #include "game/treatment/make_up_steps.h"
 #include "platform/render/material.h"
+#include "platform/render/texture.h"
 #include "platform/ui/image.h"
 
 namespace {
@@ -109,6 +110,19 @@ void GlitterSelectionReceiver::ClearMakeUp() {
   for (const char* slot : {kGlitterTexture, kGlitterEmissionTexture}) {
     face.GetInstantiatedMaterial()->SetTexture(slot, face.characterUvlFaceType->GetTexture(slot));
   }
+}
+
+std::shared_ptr<Texture> GlitterSelectionReceiver::GetTexture(const Texture& texture, Color color) {
+  constexpr int kSide = 1024;
+  const Bitmap& source = texture.Pixels();
+  Bitmap tinted(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      tinted.At(x, y) =
+          ToPixel(Color::FromVec4(ToColor(source.Stretched({x, y}, tinted.Size())).ToVec4() * color.ToVec4()));
+    }
+  }
+  return std::make_shared<Texture>(std::move(tinted));
 }
 
 void GlitterSelectionReceiver::OnButtonClicked(const std::string& buttonID) {

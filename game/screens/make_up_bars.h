@@ -96,6 +96,8 @@ class GlitterSelectionReceiver : public UpgradeChooseBarReceiver<GlitterUpgrade>
   void OnObjectSelected(std::shared_ptr<const GlitterUpgrade> option) override;
   static void SetGlitter(const std::shared_ptr<Texture>& albedo, const std::shared_ptr<Texture>& emission, Color color);
   static void ClearMakeUp();
+  /// A copy of `texture`, at the size of the face's own, multiplied by `color`.
+  static std::shared_ptr<Texture> GetTexture(const Texture& texture, Color color);
 
   std::shared_ptr<const GlitterUpgrade> selectedObj;
 

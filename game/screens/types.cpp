@@ -42,14 +42,15 @@ void RegisterScreenTypes() {
   Types::Register<GlitterChooseBar, GlitterUIObject, GlitterSelectionReceiver>();
   Types::Register<ToolShelf, ToolShelfStowage, ToolShelfButton, ToolShelfSpritesDataHolder>();
   Types::Register<OkayButton, OkayButtonWithChooseBar, OkayButtonWithOutChooseBar, EmptyChooseButton,
-                  SkipSecondEyeButton, LevelTapToStartButton, LevelTapToStartButtonCorvane, VelmoraSkipLevelButton,
-                  VipSkipLevelButton, ObjectHiderIfMainProgressionIsNotEnough>();
+                  SkipSecondEyeButton, LevelTapToStartButton, LevelTapToStartButtonCorvane, MiniGameBaseSkipLevelButton,
+                  VelmoraSkipLevelButton, VipSkipLevelButton, ObjectHiderIfMainProgressionIsNotEnough>();
   Types::Register<EyelashChooseObjectReceiver, EyelashPieceChooseObjectReceiver>();
   Types::Register<StateChooseAsset, UserChooseStateAssetHolder, UserChooseMechanicChooseButton,
                   UserChooseMechanicChooseBar>();
-  Types::Register<CharacterBubble, ExtentionBubbleItem, EyeShadowBubbleItem, EyelinerBubbleItem, LipstickBubbleItem,
-                  MascaraBubbleItem>();
+  Types::Register<CharacterBubble, BubbleItem, ExtentionBubbleItem, EyeShadowBubbleItem, EyelinerBubbleItem,
+                  LipstickBubbleItem, MascaraBubbleItem>();
   Types::Register<BrushUpgradeBar, BrushUpgradeButton, BrushUpgradeReceiver, RemoveTweezerUpgradeBar,
                   RemoveTweezerUpgradeButton, RemoveTweezerUpgradeReceiver>();
-  Types::Register<MascaraUpgradeBar, MascaraUpgradeButton, MascaraUpgradeReceiver, MascaraReminderUI>();
+  Types::Register<MascaraUpgradeBar, MascaraUpgradeButton, MascaraUpgradeReceiver, MascaraReminderUI, TickIcon,
+                  MascaraUpgradeBarSorter>();
 }

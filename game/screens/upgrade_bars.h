@@ -58,6 +58,10 @@ class MascaraUpgradeReceiver : public ToolUpgradeReceiver<MascaraUpgradeBar> {
   void OnObjectSelected(Option kind) override;
 };
 
+// These mark a reminder's tick and the row of mascara colours for designers.
+class TickIcon : public Component {};
+class MascaraUpgradeBarSorter : public Component {};
+
 /// A swatch for each colour that the client accepts, ticked once it has been painted with.
 class MascaraReminderUI : public ReferenceReminderUI {
  public:

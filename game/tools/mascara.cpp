@@ -89,6 +89,16 @@ void Tool_PainterMascara::CheckIfCorrectType() {
   isCorrectType = Holds(settings->upgradeTypeEnum, mascaraUpgrader->CurrentUpgradeTypeEnum);
 }
 
+void PaintingV2MovementMechanic::Prepare(Eyelash& eyelash) {
+  OnlySwipeMovementMechanic::Prepare(eyelash);
+  for (const ToolMovementAxisData& stroke : toolsMovementAxisData) {
+    for (const Ref<SceneObject>& place : {stroke.start, stroke.end}) {
+      const Vec3 at = place->LocalPosition();
+      place->SetLocalPosition({std::abs(at.x) * Outward(eyelash.eyeSide), at.y, at.z});
+    }
+  }
+}
+
 void ToolMovementPainter::Describe(Fields& fields) {
   ToolMovementWithLimit::Describe(fields);
   fields.Add("toolTouchingSmoothTime", toolTouchingSmoothTime);

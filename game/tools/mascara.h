@@ -62,7 +62,11 @@ class ToolPainterMascaraV2 : public Tool_PainterMascara {
 /// Marks a painter's object for designers.
 class Painter : public Component {};
 
-class PaintingV2MovementMechanic : public OnlySwipeMovementMechanic<ToolMovementAxisData> {};
+/// The strokes are given for the left eye, and mirrored for the right.
+class PaintingV2MovementMechanic : public OnlySwipeMovementMechanic<ToolMovementAxisData> {
+ public:
+  void Prepare(Eyelash& eyelash) override;
+};
 
 /// Lets the lashes hold the wand back.
 class ToolMovementPainter : public ToolMovementWithLimit {

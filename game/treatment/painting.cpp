@@ -62,41 +62,41 @@ Action VelmoraPaintingState::SetOtherEyeFromTargetEye(Eyelash& currentEye, Eyela
 }
 
 void VelmoraPaintingStateV2::InitState() {
-  VelmoraBaseState::InitState();
+  VelmoraBothEyesState::InitState();
   _paintingStateData = Holder().PaintingStateV2Data;
   _paintingV2MovementMechanic = Wand().Owner().GetComponentInChildren<PaintingV2MovementMechanic>();
 }
 
 void VelmoraPaintingStateV2::SubscribeEvents() {
-  VelmoraBaseState::SubscribeEvents();
+  VelmoraBothEyesState::SubscribeEvents();
   _paintingV2MovementMechanic->Complete.Connect(this, &VelmoraPaintingStateV2::OnComplete);
 }
 
 void VelmoraPaintingStateV2::UnsubscribeEvents() {
-  VelmoraBaseState::UnsubscribeEvents();
+  VelmoraBothEyesState::UnsubscribeEvents();
   _paintingV2MovementMechanic->Complete.Disconnect(this);
 }
 
 void VelmoraPaintingStateV2::StartState() {
-  VelmoraBaseState::StartState();
-  ToolHelper::PrepareTool(Wand(), EyeSide::Left);
+  VelmoraBothEyesState::StartState();
+  PrepareToolForTargetEye(Wand());
   SwitchOn(*_paintingStateData->paintingState);
   Wand().ActiveTheTool();
-  SetOpenToMascara(GetEyelash(EyeSide::Left), true);
+  SetOpenToMascara(GetTargetEyelash(), true);
   Timelines().OpenEye();
-  KZ_Events_Camera_CameraChangeEvent::Send(std::string("PainterV2"), 0.5f);
+  KZ_Events_Camera_CameraChangeEvent::Send(TargetEye() == EyeSide::Left ? "PainterV2" : "PainterV2Right", 0.5f);
 }
 
 void VelmoraPaintingStateV2::OnExit() {
-  VelmoraBaseState::OnExit();
-  SetOpenToMascara(GetEyelash(EyeSide::Left), false);
-  Eyelash &left = GetEyelash(EyeSide::Left), &right = GetEyelash(EyeSide::Right);
-  // The right eye may still be waiting for its strip.
-  if (!EyelashPaintable::CopyMascara(left, right))
-    Manager().ActionsToRunOnOtherEye.push_back(CopyOfMascara(left, right));
+  VelmoraBothEyesState::OnExit();
+  SetOpenToMascara(GetTargetEyelash(), false);
   Timelines().CloseEye();
   Wand().DeactivateTheTool();
   SwitchOffLater(*_paintingStateData->paintingState, 1);
   const AnalyticsColorData& used = Wand().analyticsColorData;
   ReportColors(used, used.ShareOf(Settings(VelmoraStates::PaintingStateV2).upgradeTypeEnum));
+}
+
+Action VelmoraPaintingStateV2::SetOtherEyeFromTargetEye(Eyelash& currentEye, Eyelash& otherEye) {
+  return CopyOfMascara(currentEye, otherEye);
 }

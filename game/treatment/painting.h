@@ -28,13 +28,14 @@ class VelmoraPaintingState : public VelmoraBothEyesState {
   float Accuracy() const;
 };
 
-/// Mascara in set strokes. Whichever eye the entry is for, it coats the left one, and the right gets a copy.
-class VelmoraPaintingStateV2 : public VelmoraBaseState {
+/// Mascara in set strokes, the last of which ends the step.
+class VelmoraPaintingStateV2 : public VelmoraBothEyesState {
  public:
   void InitState() override;
   void OnExit() override;
   void SubscribeEvents() override;
   void UnsubscribeEvents() override;
+  Action SetOtherEyeFromTargetEye(Eyelash& currentEye, Eyelash& otherEye) override;
 
  private:
   std::string GetAdLocation() const override { return "MascaraPaintingV2Started"; }

@@ -4,6 +4,7 @@
 #include "game/character/character.h"
 #include "game/character/timelines.h"
 #include "game/treatment/ending.h"
+#include "platform/animation/timeline_director.h"
 
 namespace {
 
@@ -38,5 +39,7 @@ void VelmoraEndLevelPoseState::OnExit() {
 void EndLevelPoseObjectReceiver::OnObjectSelected(int option) {
   CharacterTimelineController& timelines = Treatment().velmoraCharacter->CharacterTimelineController();
   timelines.PlayPose(option);
-  if (!std::exchange(_init, true)) timelines.DisableTheAnimators();
+  if (std::exchange(_init, true)) return;
+  timelines.DisableTheAnimators();
+  timelines.openEyeTimeline->Play();
 }

@@ -1,8 +1,10 @@
 #include "framework/events/events.h"
 #include "game/screens/choose_bar.h"
+#include "game/screens/make_up_bars.h"
 #include "game/screens/round_bar.h"
 #include "game/screens/steps_bar.h"
 #include "game/screens/tool_progress_bar.h"
+#include "platform/render/texture.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -128,6 +130,12 @@ TEST(Bars, ARoundBarRoundsHalvesUpAndGainsOneStarAnUpdate) {
   bar.SetCurrentTime(48.5f);
   EXPECT_EQ(bar.text->text, "49%");
   EXPECT_FLOAT_EQ(stage.Find("Fill").LocalPosition().x, -103);
+}
+
+TEST(Glitter, ItsTextureIsTintedAtTheFacesSize) {
+  const Bitmap tinted = GlitterSelectionReceiver::GetTexture(*Texture::White(), {1, 0.2f, 0, 0.6f})->Pixels();
+  ASSERT_EQ(tinted.Size(), glm::ivec2(1024));
+  EXPECT_EQ(tinted.At(1023, 1023), Pixel(255, 51, 0, 153));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/levels/vip_levels.h"
 #include "game/screens/days_bar.h"
 #include "game/screens/end_level_screen.h"
+#include "game/screens/reward_screens.h"
 #include "platform/ui/controls.h"
 
 namespace {
@@ -75,6 +76,23 @@ TEST_F(EndScreens, ARewardIsPaidOnceWhateverIsPressedOrArrivesLate) {
   player.Wait(5);
   EXPECT_EQ(Wallet().TotalCoins() + Wallet().coinsInCache, 300);
   EXPECT_EQ(LogCount("Ending"), 1);
+}
+
+TEST_F(EndScreens, TheDaysBonusIsSettledOnceToo) {
+  Win();
+  auto& day = player.Get<UIEndDayScreen>("DayReward");
+  int ended = 0;
+  day.ShowEndScreen();
+  day.ConnectEndAction([&] { ++ended; });
+  day.OnCollectDayEndBonus();
+  day.OnCollectDayEndBonus();
+  player.WatchVideo();
+  day.OnClickNoThanks();
+  day.OnCollectDayEndBonus();
+  player.Wait(3);
+  EXPECT_FALSE(player.Sees("RewardedVideo"));
+  EXPECT_EQ(Wallet().TotalCoins(), 300 + UIEndDayScreen::kDefaultBonus);
+  EXPECT_EQ(ended, 1);
 }
 
 TEST_F(EndScreens, AVipLevelBringsOnlyItsReward) {

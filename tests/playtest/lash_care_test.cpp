@@ -200,13 +200,23 @@ TEST(Playtest, MascaraStrokes) {
     player.Wait(0.6f);
     StrokeLashes(player);
     player.Shot("during");
-    EXPECT_GT(Coated(Left, color, 0, 0.25f), 0.7f);
-    EXPECT_LT(Coated(Left, color, 0.8f, 1), 0.01f);
+    EXPECT_GT(Coated(eye, color, 0, 0.25f), 0.7f);
+    EXPECT_LT(Coated(eye, color, 0.8f, 1), 0.01f);
     EXPECT_THAT(player.PlayStep(), AllOf(Gt(3), Lt(20)));
     player.Shot("after");
-    EXPECT_GT(Coated(Left, color), 0.8f);
-    EXPECT_TRUE(LashPixels(Right) == LashPixels(Left));
+    EXPECT_GT(Coated(eye, color), 0.8f);
+    EXPECT_LT(Coated(Opposite(eye), color), 0.01f);
   }
+}
+
+TEST(Playtest, SkippedMascaraStrokesAreCopied) {
+  Beautician player;
+  UseLevel("Strokes");
+  player.PlayUntil(PaintingStateV2, Right);
+  player.TapOn("SkipSecondEye");
+  player.PlayTreatment();
+  EXPECT_GT(Coated(Right, "Violet"), 0.8f);
+  EXPECT_TRUE(LashPixels(Right) == LashPixels(Left));
 }
 
 TEST(Playtest, SkippedLashCareIsCopied) {

@@ -107,7 +107,10 @@ TEST(Playtest, Rewards) {
   player.Wait(3.5f);
   player.Shot("tall-reward");
   EXPECT_EQ(NumberAt(player, "LevelReward/Wallet"), before);
-  EXPECT_THAT(PassEndScreens(player), ElementsAre("reward", "shelf", "unlock", "unlock", "day"));
+  player.TapOn("LevelReward/NoThanks");
+  WaitToSee(player, "UnlockScreen");
+  EXPECT_EQ(NumberAt(player, "LevelReward/Wallet"), before + earned);
+  EXPECT_THAT(PassEndScreens(player), ElementsAre("shelf", "unlock", "unlock", "day"));
   EXPECT_EQ(SavedCoins(), before + earned);
   EXPECT_EQ(LogCount("Showing interstitial EndLevelScreenNoThanksButton"), 1);
   EXPECT_EQ(LogCount("Showing interstitial TipJarNoThanksButton"), 1);

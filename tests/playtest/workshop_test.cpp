@@ -2,6 +2,7 @@
 #include "framework/core/scene_loader.h"
 #include "framework/extras/debug_tools.h"
 #include "game/character/timeline_blend.h"
+#include "game/extras/demo_animation.h"
 #include "game/levels/vip_levels.h"
 #include "game/salon.h"
 #include "platform/animation/animator.h"
@@ -135,6 +136,9 @@ TEST(Playtest, DemoCharacter) {
   player.WaitUntil("her to be halfway", walksTo(-0.3f));
   player.Shot("round-the-chair");
   EXPECT_EQ(player.Get<Animator>("Walker").CurrentState().name, "Stroll");
+  const Parameters gait(player.Get<Animator>("Walker"));
+  EXPECT_TRUE(gait.OnGround());
+  EXPECT_GT(gait.Forward(), 0);
 
   player.TapOn("Wave");
   player.Wait(0.7f);

@@ -109,6 +109,13 @@ class LevelBuilderProgram : public testing::Test {
 
 DataNode Entry(const std::string& yaml) { return DataNode::ParseYaml(yaml, "entry"); }
 
+TEST_F(LevelBuilderProgram, ExplainsItselfWhenAskedOrMisused) {
+  for (const auto& [arguments, succeeds] : {std::pair("--help", true), {"unfold trial", false}}) {
+    EXPECT_EQ(Run(arguments), succeeds);
+    EXPECT_THAT(output_, testing::AllOf(HasSubstr("unfold FUNNEL LIST"), HasSubstr("build LIST FUNNEL")));
+  }
+}
+
 TEST_F(LevelBuilderProgram, UnfoldingAndBuildingEachShippedFunnelGivesTheSameTables) {
   const DataNode& manager =
       Assets::Yaml("prefabs/LevelFunnelManager.yaml").Require("components").Require("LevelFunnelManager");
