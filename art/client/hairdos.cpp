@@ -68,7 +68,7 @@ Hairdo Bob() {
   AddLoose(hair, {.length = .098f, .volume = 1.05f, .flare = -17},
            {.count = 20, .height = 2.4f, .ragged = .02f, .point = .05f, .stray = .2f});
   hair.strands.Append(Locks(StraightFringe(), hair.color,
-                            {.count = 30, .steps = 10, .height = 1.4f, .ragged = .025f, .point = .07f, .stray = .3f}));
+                            {.count = 60, .steps = 7, .height = 1, .ragged = .04f, .point = .1f, .stray = .8f}));
   return hair;
 }
 
@@ -107,12 +107,15 @@ Hairdo Afro() {
     const quat lie = UpTo(glm::normalize(out + random.InCube() * .6f - kForward * .5f));
     const float start = random.Range(0, kTau),
                 radius = random.Range(.0068f, .0098f) * mix(.7f, 1.f, Saturate(along * 25));
-    if (centre.z > .065f && i % 4 != 0) continue;
+    if (centre.z > .065f && i % 7 != 0) continue;
     const auto coil = [&](float t) {
       const vec2 round = OnCircle(start + 6.2f * t) * radius;
       return centre + lie * vec3(round.x, .008f * t - .002f, round.y);
     };
-    Mesh curl = Sweep(coil, Spline<float>{.003f, .0048f, .0044f, .001f}, {.steps = 6, .sides = 3, .capped = false});
+    // Only the curls that frame her face are seen from close by.
+    const bool framing = along < .13f && centre.z < .02f && centre.y > -.03f;
+    Mesh curl = Sweep(coil, Spline<float>{.002f, .0046f, .0044f, .001f},
+                      {.steps = framing ? 12 : 5, .sides = framing ? 4 : 3, .capped = false});
     for (Vertex& vertex : curl.vertices) vertex.normal = glm::normalize(vertex.normal + out * .6f);
     hair.strands.Append(Strand(curl, hair.color, random.Range(.85f, 1.3f)));
   }

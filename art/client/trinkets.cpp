@@ -42,7 +42,7 @@ Mesh DiademBand(Color color) {
 }  // namespace
 
 Mesh HoopEarrings(float radius) {
-  return Torus(radius, .0016f, 24, 5)
+  return Torus(radius, .0016f, 36, 4)
       .Turn({90, -35, 0})
       .Move(kEarLobe - kUp * (radius - .002f))
       .Paint(kGold)

@@ -72,10 +72,11 @@ std::list<Node> FoamSpots(Side side) {
   std::list<Node> spots;
   Random random(4);
   for (int i = 0; i < kBubbles; ++i) {
-    // Evenly over an ellipse, like the seeds of a sunflower, so that equal strokes meet equal shares of the foam.
+    // Over an ellipse like the seeds of a sunflower, but crowded toward the corners of the eye: the spray is done
+    // before every bubble is up, and must have reached both corners by then.
     const float out = std::sqrt((i + .5f) / kBubbles);
     const vec2 at = OnCircle(i * 2.39996f) * out + vec2(random.InCube()) * .05f;
-    const float along = .53f + .52f * at.x;
+    const float along = .56f + .54f * std::sin(at.x * kPi / 2);
     const vec2 chart = BelowLid(along, .002f - .0098f * at.y * (1 + .12f * Noise({along * 7, at.y, 0})));
     const float width = mix(.0024f, .0062f, std::pow(random.Range(), 3.f)) * mix(1.1f, .8f, out);
     const float height = .003f + random.Range(0, .005f) * (1.2f - out);

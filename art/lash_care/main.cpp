@@ -22,7 +22,7 @@ void WriteTextures(const std::filesystem::path& assets) {
   PaintSmear().WritePng(assets / "textures/lash_care/smear.png");
   // Plain mascaras tint the white one. Flecks must be brighter than their colour, which a tint cannot give.
   PaintMascara(Hex(0xFFFFFF), 0).WritePng(assets / "textures/lash_care/mascara.png");
-  PaintMascara(Hex(0xFFB428), .85f).WritePng(assets / "textures/lash_care/mascara_gold.png");
+  PaintMascara(Hex(0xFFDA48), .9f).WritePng(assets / "textures/lash_care/mascara_gold.png");
   PaintMascara(Hex(0xA4E0FF), 1).WritePng(assets / "textures/lash_care/mascara_frost.png");
   PaintMascara(Hex(0xFF3CDC), .85f).WritePng(assets / "textures/lash_care/mascara_fuchsia.png");
 }

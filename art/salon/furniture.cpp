@@ -103,6 +103,22 @@ Prop Picture(const Drawing& drawing, const Coat& frame, Color paper, Color ink) 
   return picture.WallShadow({0, -0.03f}, {0.3f, 0.35f});
 }
 
+Prop Bunting(float width, const std::vector<Color>& colors) {
+  constexpr int kPennants = 11;
+  constexpr float kSag = 0.2f, kDrop = 0.16f;
+  const auto cord = [=](float t) { return vec3(width * (t - 0.5f), -4 * kSag * t * (1 - t), -0.02f); };
+  Prop bunting;
+  bunting.Add(Sweep(cord, [](float) { return 0.006f; }, {.steps = kPennants, .sides = 3, .capped = false}), kPorcelain);
+  for (int i = 0; i < kPennants; ++i) {
+    const vec3 tip = cord((i + 0.5f) / kPennants) - kUp * kDrop;
+    const auto cloth = [&](float u, float v) {
+      return mix(cord((i + mix(0.1f, 0.9f, u)) / kPennants), tip, 0.96f * v);
+    };
+    bunting.Add(Grid(1, 1, cloth), Glow(colors[i % colors.size()]));
+  }
+  return bunting;
+}
+
 Prop Cabinet(float width, Color paint, const Coat& trim) {
   constexpr float kDepth = 0.3f, kLegs = 0.14f, kBody = kCabinetHeight - kLegs - 0.03f;
   const int flutes = static_cast<int>(width / 0.06f);

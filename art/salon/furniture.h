@@ -11,6 +11,8 @@ Prop Mirror(const Outline& outline, const Coat& frame, int bulbs = 0);
 /// A shelf of cosmetics, its top at the origin. Each `seed` stocks it differently.
 Prop Shelf(float width, const Coat& board, const std::vector<Color>& stock, int seed);
 Prop Picture(const Drawing& drawing, const Coat& frame, Color paper, Color ink);
+/// One swag of pennants, its ends level with the origin.
+Prop Bunting(float width, const std::vector<Color>& colors);
 
 // For the floor.
 

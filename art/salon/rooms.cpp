@@ -47,6 +47,8 @@ Prop SalonDecor(int look) {
   decor.Add(Shelves(look == 0 ? 2 : 3, kPorcelain, stock), OnWall(0.75f, 1.0f));
   decor.Add(look < 2 ? RubberPlant(kPorcelain) : Palm(kBrass), OnFloor(look < 2 ? -0.64f : -0.9f, 0.85f, 0.85f));
   if (look < 2) decor.Add(FairyLights(2.6f), OnWall(0, 2.26f));
+  decor.AddPair(Bunting(2.0f, stock), OnWall(1.0f, 2.8f));
+  decor.Add(SideTable(frames[look], Towels(kLilac)), OnFloor(1.3f, 1.1f));
   if (look == 0) return decor.Add(Pouffe(kMint, kPorcelain), OnFloor(0.7f, 0.9f));
 
   decor.AddPair(Pendant(look == 1 ? Gloss(kMint) : kBrass), Hung(0.56f, 2.0f, 1.15f));
