@@ -129,6 +129,12 @@ std::string Material::Defines(bool textured) const {
   return defines;
 }
 
+void Material::PreloadTextures() const {
+  for (const auto& [key, texture] : properties_.textures) {
+    if (texture) texture->PreloadForDrawing();
+  }
+}
+
 const Shader& Material::Use(const Texture* picture) const {
   if (!picture) picture = Surface();
   const Shader& shader = Shader::Use("surface", Recipe().program, Defines(picture));

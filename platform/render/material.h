@@ -54,6 +54,7 @@ class Material : public DataAsset {
 
   /// A material that can be changed without changing this one.
   std::shared_ptr<Material> Copy() const;
+  void PreloadTextures() const;
   bool IsCopy() const { return isCopy_; }
   const std::string& ShaderName() const { return shader_; }
 

@@ -6,6 +6,12 @@
 #include "platform/render/mesh.h"
 #include "platform/render/sprite.h"
 
+void Renderer::OnStart() {
+  for (const auto& material : SharedMaterials()) {
+    if (material) material->PreloadTextures();
+  }
+}
+
 void Renderer::Describe(Fields& fields) {
   fields.Add("materials", materials_);
   fields.Add("sortingOrder", sortingOrder);

@@ -28,6 +28,8 @@ class Renderer : public Drawable {
   int sortingOrder = 0;  ///< Added to the order of its blended materials.
 
  private:
+  /// Gets the textures ready, so that coming into view does not hold a frame up.
+  void OnStart() override;
   /// The materials of a renderer that was given none.
   virtual const Materials& DefaultMaterials() const = 0;
 

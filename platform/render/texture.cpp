@@ -67,7 +67,7 @@ std::shared_ptr<Texture> Texture::Read(const std::string& path) {
     return std::make_shared<Texture>(Bitmap::DecodeSvg(ReadFile(Assets::File(svg)), svg));
   }
   std::shared_ptr<Texture> texture(new Texture(PngSize(path + ".png")));
-  texture->mipmaps = texture->repeat = true;
+  texture->isPng_ = texture->mipmaps = texture->repeat = true;
   pngFiles.push_back(texture);
   return texture;
 }
@@ -100,9 +100,13 @@ void Texture::Preload() {
   if (pixels_.Size() != size_ && !decoding_.valid()) decoding_ = Decode(ResourcePath(), std::launch::async);
 }
 
+void Texture::PreloadForDrawing() {
+  if (isPng_ && !storage_.Exists()) Preload();
+}
+
 void Texture::Unload() {
   decoding_ = {};
-  if (version_ == 0 && Assets::Exists(ResourcePath() + ".png")) pixels_ = {};
+  if (isPng_ && version_ == 0) pixels_ = {};
 }
 
 void Texture::TrimAll() {
@@ -143,7 +147,7 @@ void Texture::Bind(int unit) const {
   const PixelRect stale = BindStorage(unit) ? PixelRect{{0, 0}, size_} : ChangedSince(uploadedVersion_);
   uploadedVersion_ = version_;
   if (stale.IsEmpty()) return;
-  Upload(0, Decoded(), stale);
+  Upload(0, isPng_ ? Decoded() : Pixels(), stale);
   if (mipmaps) UpdateMipmaps(stale);
 }
 

@@ -33,6 +33,8 @@ class Texture : public Asset {
 
   /// Starts decoding the file on another thread, for pixels that will be needed soon.
   void Preload();
+  /// The same for one that will only be drawn, unless the graphics context has it already.
+  void PreloadForDrawing();
   /// Frees the pixels of a PNG file that has not been edited. They are decoded again when they are next needed.
   void Unload();
   /// Frees, of all such files, the pixels that nobody has read since the last call, and the graphics context's copies
@@ -70,6 +72,7 @@ class Texture : public Asset {
 
   mutable std::future<Bitmap> decoding_;
   mutable std::vector<Bitmap> mipmaps_;
+  bool isPng_ = false;
   // Since the last trim.
   mutable bool wasRead_ = false;
   mutable bool wasDrawn_ = false;

@@ -77,10 +77,17 @@ const Texture* Image::PictureAt(float pixelsPerUnit) const {
   return &sprite->TextureAt(std::max(stretch.x, stretch.y) * pixelsPerUnit);
 }
 
+void Image::OnStart() {
+  // The pictures of a screen that has just opened are then decoded side by side.
+  if (sprite) sprite->GetTexture()->PreloadForDrawing();
+}
+
 void Image::Paint(CanvasPainter& painter) const {
+  // A camera that flies past a canvas in the world would have its icons drawn anew at enormous sizes.
+  constexpr float kLargestZoom = 2;
   const Rect area = PictureRect();
   if (color.a <= 0 || fillAmount <= 0 || area.IsEmpty()) return;
-  const Texture* picture = PictureAt(painter.PixelsPerUnit());
+  const Texture* picture = PictureAt(std::min(painter.PixelsPerUnit(), kLargestZoom * Canvas::ScreenScale()));
   if (picture) painter.UseTexture(*picture);
   const bool partial = fillAmount < 1;
   const bool shortened = partial && !picture && fillFrom != FillFrom::Clockwise;

@@ -33,6 +33,7 @@ class Image : public CanvasItem {
   void Paint(CanvasPainter& painter) const override;
 
  private:
+  void OnStart() override;
   bool IsSliced() const { return sprite && sprite->border != Vec4(0); }
 };
 
