@@ -192,7 +192,10 @@ Hairdo BoxBraids() {
                                 hair.color, random.Range(1, 1.35f)));
       if (i % 3 != 1 || across > .5f) continue;
       const float cuff = random.Range(.55f, .88f);
-      hair.trinkets.Append(Capsule(path(cuff), path(cuff + .006f), .0078f).Paint(kGold));
+      const auto band = [&](float t) { return path(cuff + .022f * t); };
+      hair.trinkets.Append(
+          Sweep(band, Spline<float>{.0058f, .0076f, .0076f, .0058f}, {.steps = 4, .sides = 10, .capped = false})
+              .Paint(kGold));
     }
   }
   return hair;

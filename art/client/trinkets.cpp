@@ -163,10 +163,12 @@ Mesh Bow(float size) {
 
 Mesh Blossom(float radius, Color petals) {
   constexpr int kPetals = 6;
+  constexpr float kFineBlossom = .02f;
   Mesh blossom = Sphere(.2f, 8).Move(kUp * .1f).Paint(kGold);
-  Mesh petal = Ellipsoid({.3f, .07f, .5f}, 10).Move(kForward * .52f).Paint([&](const Vertex& vertex) {
-    return mix(kRose, petals, Smoothstep(0, .6f, vertex.position.z));
-  });
+  Mesh petal =
+      Ellipsoid({.3f, .07f, .5f}, radius > kFineBlossom ? 14 : 8)
+          .Move(kForward * .52f)
+          .Paint([&](const Vertex& vertex) { return mix(kRose, petals, Smoothstep(0, .6f, vertex.position.z)); });
   for (int i = 0; i < kPetals; ++i) blossom.Append(Mesh(petal).Turn({-14, 360.f * i / kPetals, 12}));
   return blossom.Scale(radius);
 }

@@ -24,7 +24,7 @@ const Family kFamilies[] = {
     {"inner", InnerShades, -20, 20, {{34, 0}, 54}},
     {"eyeliner", Eyeliners, -25, 25, kEye, true},
     {"lipstick", Lipsticks, -72, -48, {{0, -59}, 54}},
-    {"glitter", Glitters, -45, 40, {{50, -14}, 50}, true},
+    {"glitter", Glitters, -45, 40, {{50, -17}, 38}, true},
 };
 
 Image FaceTexture(const Family& family, const Pattern& pattern) {
