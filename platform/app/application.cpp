@@ -35,9 +35,12 @@ void UpdateTweens(Tweens::UpdateType type) { Tweens::Update(type, Clock::Delta()
 
 Application::Application(const ApplicationOptions& options) {
 #ifdef __GLIBC__
-  // Left to itself, the allocator soon keeps whole pictures after they have been freed.
-  constexpr int kLargeBlock = 1 << 20;
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  // Left to itself, the allocator soon keeps whole pictures after they have been freed. Anything smaller it must keep,
+  // since software drawing takes and frees megabytes in every frame.
+  constexpr int kLargePicture = 4 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargePicture);
+  mallopt(M_TRIM_THRESHOLD, 8 * kLargePicture);
+  mallopt(M_ARENA_MAX, 1);  // What the loading threads leave in heaps of their own is never given back.
 #endif
   Screen::FitInto(options.size);
   if (options.display != Display::None) {
