@@ -140,7 +140,8 @@ void WeighMemory() {
     FinishLevel(player);
     player.Draw();
     // Weighed in the same place each time: with the next client in the chair, and the last one gone.
-    PlayOnUntil(player, "a client", [] { return Beautician::IsScreen(ScreenCode::Start) || Beautician::IsVipWaiting(); });
+    PlayOnUntil(player, "a client",
+                [] { return Beautician::IsScreen(ScreenCode::Start) || Beautician::IsVipWaiting(); });
     player.Wait(3);
     player.Draw();
     if (level == 10 || level == 100) Row(fmt::format("memory.level{}", level), ResidentMegabytes(), "MB");

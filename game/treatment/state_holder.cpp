@@ -11,9 +11,9 @@
 #include "game/tools/ring.h"
 #include "game/treatment/lash_lifting.h"
 #include "game/treatment/make_up_base.h"
-#include "platform/render/material.h"
 #include "game/treatment/painting.h"
 #include "platform/animation/animator.h"
+#include "platform/render/material.h"
 
 void StateHolder::Describe(Fields& fields) {
   fields.Add("velmoraCharacter", velmoraCharacter);

@@ -22,8 +22,8 @@
 #include "game/treatment/lenses.h"
 #include "game/treatment/make_up_steps.h"
 #include "game/treatment/one_by_one.h"
-#include "game/treatment/pose.h"
 #include "game/treatment/painting.h"
+#include "game/treatment/pose.h"
 #include "game/treatment/removing.h"
 #include "game/treatment/step_choice.h"
 

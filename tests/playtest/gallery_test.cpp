@@ -27,15 +27,16 @@ class LashWatcher : public Beautician {
 };
 
 TEST(Playtest, ClientGallery) {
-    for (const char* client : {"Amelia", "Mei", "Chloe", "Imani", "Pixie", "Astrid", "Rosie", "Priya", "Valentina", "Zuri"}) {
-      InAnotherProcess([=] {
-        Beautician player({.player = {.scene = std::string("clients/") + client, .frameRate = 20}});
-        UseLevels("test/lash_levels#Portrait");
-        player.PlayUntil(VelmoraStates::EndLevelPose);
-        player.Wait(1.5f);
-        player.Shot(client);
-      });
-    }
+  for (const char* client :
+       {"Amelia", "Mei", "Chloe", "Imani", "Pixie", "Astrid", "Rosie", "Priya", "Valentina", "Zuri"}) {
+    InAnotherProcess([=] {
+      Beautician player({.player = {.scene = std::string("clients/") + client, .frameRate = 20}});
+      UseLevels("test/lash_levels#Portrait");
+      player.PlayUntil(VelmoraStates::EndLevelPose);
+      player.Wait(1.5f);
+      player.Shot(client);
+    });
+  }
 
   LashWatcher player({.level = 24, .player = {.frameRate = 30}});
   UseLevels("test/lash_levels#Sitting");

@@ -49,7 +49,8 @@ std::string RecordOfAGame(uint64_t seed) {
     Monkey({.player = {.frameRate = 20, .seed = seed}}).Romp(150);
     std::string text;
     for (const std::string& line : LogLines()) text += line + '\n';
-    for (const auto& file : std::set<std::filesystem::path>(std::filesystem::recursive_directory_iterator(UserFolder()), {})) {
+    for (const auto& file :
+         std::set<std::filesystem::path>(std::filesystem::recursive_directory_iterator(UserFolder()), {})) {
       if (file.extension() == ".save") text += file.filename().string() + '\n' + ReadFile(file);
     }
     WriteFileAtomically(record, text);
@@ -90,7 +91,8 @@ class DoomedPlayer : public Beautician {
 };
 
 TEST(Playtest, KilledAndStartedAgain) {
-  auto& standing = *new (mmap(nullptr, sizeof(Standing), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Standing;
+  auto& standing =
+      *new (mmap(nullptr, sizeof(Standing), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Standing;
   for (const float lifetime : {0.3f, 12.f, 26.f, 29.f, 33.f, 47.f, 71.f, 113.f}) {
     const pid_t game = fork();
     if (game == 0) {

@@ -11,9 +11,8 @@ namespace {
 constexpr float kPatience = 600;  // Seconds for a level, with a VIP before it.
 
 /// What covers something comes before it.
-constexpr const char* kWaysOn[] = {    "RateUs/Decline",     "OptionsPanel/Close",
-                                   "ToolShelf/Back",        "LeaveStore",         "LevelReward/NoThanks",
-                                   "UnlockScreen/Continue", "DayReward/NoThanks", "TapToStart"};
+constexpr const char* kWaysOn[] = {"RateUs/Decline",       "OptionsPanel/Close",    "ToolShelf/Back",     "LeaveStore",
+                                   "LevelReward/NoThanks", "UnlockScreen/Continue", "DayReward/NoThanks", "TapToStart"};
 
 }  // namespace
 

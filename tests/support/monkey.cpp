@@ -96,7 +96,8 @@ void Monkey::CheckSaves() {
   const auto& wallet = KZ_Coinsystem_CoinManager::Instance();
   EXPECT_GE(wallet.TotalCoins(), 0);
   EXPECT_EQ(KZ_SavingSystem_SavingManager::ReadData<KZ_Coinsystem_CoinSaveData>().coinAmount, wallet.TotalCoins());
-  EXPECT_EQ(KZ_SavingSystem_SavingManager::ReadData<KZ_ProgressionSystem_MainProgressionSaveData>().mainProgression, LevelsCompleted());
+  EXPECT_EQ(KZ_SavingSystem_SavingManager::ReadData<KZ_ProgressionSystem_MainProgressionSaveData>().mainProgression,
+            LevelsCompleted());
   EXPECT_EQ(ProgressionHelper::GameCoreProgression() + ProgressionHelper::MiniGameChooseBattleGameCoreProgression(),
             LevelsCompleted());
 }

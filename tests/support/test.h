@@ -13,7 +13,8 @@
 #include "platform/scene/component.h"
 #include "platform/scene/scene.h"
 
-/// While it lives, the user folder is an empty one of its own, the fixtures are among the assets and the log is watched.
+/// While it lives, the user folder is an empty one of its own, the fixtures are among the assets and the log is
+/// watched.
 class TestSurroundings {
  public:
   TestSurroundings();
