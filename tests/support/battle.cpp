@@ -42,9 +42,7 @@ bool PlayBattle(Player& player) {
   const Ref<SceneObject> screen = player.Find("BattleStart");
   const double began = Clock::Now();
   while (screen) {
-    if (Clock::Now() - began > kPatience)
-      player.WaitUntil(
-          "the battle to end", [&] { return !screen; }, 0);
+    if (Clock::Now() - began > kPatience) player.GiveUp("the battle to end", kPatience);
     // What is pressed may move or go while the finger is on its way, so she looks again in every frame.
     const std::optional<Vec2> point = NextTap(player);
     if (point && glm::distance(*point, player.Finger()) < 1) {

@@ -122,8 +122,8 @@ void Beautician::Work() {
 
 void Beautician::WorkUntil(const Condition& done) {
   const VelmoraStates step = step_->GetStateEnum();
-  for (const double end = Clock::Now() + kPatience; !done();) {
-    if (StepEnded() || Clock::Now() > end) WaitUntil("the work on " + EnumName(step), done, 0);
+  for (const double began = Clock::Now(); !done();) {
+    if (StepEnded() || Clock::Now() - began > kPatience) GiveUp("the work on " + EnumName(step), Clock::Now() - began);
     Work();
   }
 }

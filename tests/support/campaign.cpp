@@ -31,7 +31,7 @@ void PlayOn(Beautician& player) {
 
 void PlayOnUntil(Beautician& player, const std::string& what, const Player::Condition& done) {
   for (const double end = Clock::Now() + kPatience; !done(); PlayOn(player)) {
-    if (Clock::Now() > end) player.WaitUntil(what, done, 0);
+    if (Clock::Now() > end) player.GiveUp(what, kPatience);
   }
 }
 

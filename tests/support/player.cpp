@@ -75,12 +75,14 @@ void Player::Wait(float seconds) {
 
 void Player::WaitUntil(const std::string& what, const Condition& condition, float seconds) {
   for (float waited = 0; !condition(); waited += FrameSeconds()) {
-    if (waited >= seconds) {
-      Shot("stuck");
-      throw std::runtime_error(fmt::format("Waited {} s in vain for {}", seconds, what));
-    }
+    if (waited >= seconds) GiveUp(what, seconds);
     Frame();
   }
+}
+
+void Player::GiveUp(const std::string& what, float seconds) {
+  Shot("stuck");
+  throw std::runtime_error(fmt::format("Waited {} s in vain for {}", seconds, what));
 }
 
 void Player::MoveToward(Vec2 point, float speed) {

@@ -37,6 +37,8 @@ class Player : public Stage {
 
   void Wait(float seconds);
   void WaitUntil(const std::string& what, const Condition& condition, float seconds = 15);
+  /// Saves a picture and throws, for one who has waited `seconds` for `what`.
+  [[noreturn]] void GiveUp(const std::string& what, float seconds);
 
   Vec2 Finger() const { return finger_; }
   bool IsPressing() const { return isPressing_; }
