@@ -1,5 +1,7 @@
 #include "tools/funnel_files.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/base/log.h"

@@ -1,5 +1,6 @@
 #include "art/sounds/music.h"
 
+#include <iterator>
 #include <sstream>
 
 #include "art/kit/maths.h"

@@ -1,5 +1,7 @@
 #include "framework/input/calculators.h"
 
+#include <fmt/core.h>
+
 #include "platform/input/input.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"

@@ -1,5 +1,7 @@
 #include "framework/ui/progress_bar.h"
 
+#include <fmt/core.h>
+
 #include "framework/events/events.h"
 #include "framework/ui/generic_text.h"
 #include "platform/ui/controls.h"

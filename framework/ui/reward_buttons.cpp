@@ -1,5 +1,7 @@
 #include "framework/ui/reward_buttons.h"
 
+#include <fmt/core.h>
+
 #include "framework/events/events.h"
 #include "framework/ui/coins.h"
 #include "platform/animation/animator.h"

@@ -1,5 +1,7 @@
 #include "game/levels/unlocks.h"
 
+#include <fmt/core.h>
+
 #include "game/levels/level_counters.h"
 #include "game/levels/level_funnel.h"
 #include "platform/render/sprite.h"

@@ -1,5 +1,7 @@
 #include "game/screens/end_screen_queue.h"
 
+#include <algorithm>
+
 #include "platform/base/log.h"
 #include "platform/base/names.h"
 

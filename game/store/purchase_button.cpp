@@ -1,5 +1,7 @@
 #include "game/store/purchase_button.h"
 
+#include <fmt/core.h>
+
 #include "framework/events/events.h"
 #include "framework/services/audio.h"
 #include "framework/ui/coins.h"

@@ -1,5 +1,7 @@
 #include "platform/app/window_input.h"
 
+#include <map>
+
 #include <SDL.h>
 
 #include "platform/input/input.h"

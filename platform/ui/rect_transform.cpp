@@ -1,5 +1,7 @@
 #include "platform/ui/rect_transform.h"
 
+#include <fmt/core.h>
+
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "platform/animation/bound_clip.h"
 #include "platform/render/mesh.h"
 #include "platform/render/model.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "framework/extras/axis_movers.h"
 #include "framework/extras/bodies.h"
 #include "framework/extras/collecting.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "game/vip/environment_items.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "platform/input/input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "framework/events/events.h"
 #include "framework/services/audio.h"
 #include "framework/services/feedback.h"

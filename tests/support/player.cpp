@@ -1,5 +1,7 @@
 #include "tests/support/player.h"
 
+#include <fmt/core.h>
+
 #include "framework/core/development_start.h"
 #include "framework/core/game_manager.h"
 #include "game/salon.h"
