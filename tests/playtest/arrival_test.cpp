@@ -1,7 +1,9 @@
 #include "framework/core/scene_loader.h"
 #include "game/character/character.h"
 #include "game/character/face.h"
+#include "platform/render/screen.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/ui/rect_transform.h"
 #include "tests/support/beautician.h"
 
 namespace {
@@ -40,6 +42,11 @@ TEST(Playtest, ClientArrives) {
   player.Wait(1.5f);
   player.Shot("seated");
   EXPECT_NEAR(Head().x, 0, 0.02);
+  // A finger's width apart, so that a tap meant for Start does not send her away.
+  const Rect start = player.Get<RectTransform>("TapToStart").ScreenRect();
+  const RectTransform& skip = player.Get<RectTransform>("SkipClient");
+  EXPECT_TRUE(start.Grown(Screen::Width() / 10.0f).Intersection(skip.ScreenRect()).IsEmpty());
+  EXPECT_TRUE(skip.IsFullyOnScreen());
   EXPECT_FALSE(Beautician::CurrentStep());
 
   // She turns this one away, who leaves before the next comes.
