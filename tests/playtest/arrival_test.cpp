@@ -1,10 +1,13 @@
 #include "framework/core/scene_loader.h"
 #include "game/character/character.h"
 #include "game/character/face.h"
+#include "platform/base/clock.h"
 #include "platform/render/screen.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/support/beautician.h"
+#include "tests/support/end_screens.h"
 
 namespace {
 
@@ -70,6 +73,27 @@ TEST(Playtest, ClientArrives) {
   if (Beautician::CurrentStep()->GetStateEnum() != VelmoraStates::CurlingState) {
     EXPECT_LT(LidHeight(), open - 0.01f);
   }
+}
+
+// The cover between the salon and her close-up shows its emblem only while nothing shows through.
+TEST(Playtest, TheNextCloseUpComesWithoutTheEmblem) {
+  Beautician player({.level = 1});
+  player.TapToStart();
+  player.PlayTreatment();
+  PassEndScreens(player);
+  player.WaitForClient();
+  player.TapOn("TapToStart");
+  const float& cover = player.Get<CanvasGroup>("Fader").alpha;
+  const float& emblem = player.Get<CanvasGroup>("Fader/Emblem").alpha;
+  bool covered = false;
+  bool shot = false;
+  for (double end = Clock::Now() + 1.5; Clock::Now() < end; player.Step()) {
+    covered |= cover == 1;
+    if (!covered || cover == 1 || cover == 0) continue;
+    EXPECT_EQ(emblem, 0) << "with the cover at " << cover;
+    if (cover < 0.6f && !std::exchange(shot, true)) player.Shot("revealing");
+  }
+  EXPECT_TRUE(shot);
 }
 
 }  // namespace
