@@ -32,15 +32,21 @@ struct Sitter {
   int glasses = 0;
 };
 
-constexpr Sitter kCompetitors[] = {{"you", 1, 3, Hex(0xFFD8C0), "hazel", Hex(0xFF9CC0)},
-                                   {"bella", 3, 1, Hex(0xFFD2B8), "blue", Hex(0x73C7C7)},
-                                   {"nia", 4, 10, Hex(0xA06844), "brown", Hex(0xFFC04D)},
+/// The battle's model, whom the player dresses and whose copy the opponent dresses: her face and her eyes.
+constexpr Color kModelSkin = Hex(0xFFD2B8);
+constexpr const char* kModelEyes = "blue";
+
+/// The player as her model begins, and each opponent as the battle that she is met in dresses her; those met in none
+/// are faces of their own.
+constexpr Sitter kCompetitors[] = {{"you", 1, kPlainTop, kModelSkin, kModelEyes, Hex(0xFF9CC0)},
+                                   {"bella", 6, 10, kModelSkin, kModelEyes, Hex(0x73C7C7)},
+                                   {"nia", 9, 1, kModelSkin, kModelEyes, Hex(0xFFC04D)},
                                    {"yuki", 2, 8, Hex(0xFFE2CE), "dark", Hex(0xFFA080)},
-                                   {"luna", 6, 2, Hex(0xF8D0B8), "grey", Hex(0x9C84E8), 2},
-                                   {"poppy", 7, 4, Hex(0xFFDAC6), "green", Hex(0x90D890)},
-                                   {"kiki", 5, 7, Hex(0xEAB694), "amber", Hex(0x80C8F8)},
-                                   {"maya", 8, 9, Hex(0xD09468), "brown", Hex(0xF8B0D8)},
-                                   {"scarlett", 9, 6, Hex(0xFFDED2), "green", Hex(0xF8D890)},
+                                   {"luna", 6, 2, kModelSkin, kModelEyes, Hex(0x9C84E8)},
+                                   {"poppy", 7, 3, kModelSkin, kModelEyes, Hex(0x90D890)},
+                                   {"kiki", 5, 10, kModelSkin, kModelEyes, Hex(0x80C8F8)},
+                                   {"maya", 4, 4, Hex(0xD09468), "brown", Hex(0xF8B0D8)},
+                                   {"scarlett", 8, 9, kModelSkin, kModelEyes, Hex(0xF8D890)},
                                    {"jade", 10, 3, Hex(0x94603C), "amber", Hex(0x88E0D0), 1}};
 
 const Node* Find(const std::list<Node>& nodes, const std::string& name) {

@@ -67,8 +67,9 @@ Prop Mirror(const Outline& outline, const Coat& frame, int bulbs) {
   vec2 half(0);
   for (const vec2 point : outline) half = glm::max(half, glm::abs(point));
   Prop mirror;
+  // It gives back the room's lilac, not a sky: in a close-up its glass is all there is above her hair.
   mirror.Add(Panel(outline).Move(kForward * kGlass).Paint([&](const Vertex& v) {
-    return mix(Hex(0xF6EAFB), Hex(0xC6E9F3), Saturate(0.5f + 0.55f * (v.position.y - 0.4f * v.position.x) / half.y));
+    return mix(Hex(0xF6EAFB), Hex(0xE2D8F4), Saturate(0.5f + 0.55f * (v.position.y - 0.4f * v.position.x) / half.y));
   }),
              Glow(kWhite));
   for (const auto& [offset, length] : {std::pair(0.0f, 0.3f), {0.075f, 0.17f}}) {

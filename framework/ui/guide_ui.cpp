@@ -164,6 +164,11 @@ void KZ_Guide_GuideWithTypeUI::Reset() {
   action = nullptr;  // One that was stored meanwhile is forgotten too.
 }
 
+void KZ_Guide_GuideWithTypeUI::EndStep() {
+  Reset();
+  instructions->ResetTheInstruction();
+}
+
 bool KZ_Guide_GuideWithTypeUI::IsPointerOnUIObject() { return UiPointer::IsOverUi(); }
 
 void KZ_Guide_GuideWithTypeUI::OnUpdate() {

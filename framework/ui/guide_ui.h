@@ -44,6 +44,8 @@ class KZ_Guide_GuideWithTypeUI : public Listening<KZ_Patterns_SingletonMono<KZ_G
 
   /// Clears the hint.
   void Reset();
+  /// Clears the hint and takes the instruction down: what a step asked for is not to be done once it is over.
+  void EndStep();
   /// The same, in the next frame.
   void SetOffTheGuide() { setOffTheGuide |= guideOn; }
   static bool IsPointerOnUIObject();

@@ -3,6 +3,7 @@
 #include "framework/services/feedback.h"
 #include "game/battle/battle.h"
 #include "game/battle/time_bar.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 
 namespace {
@@ -11,12 +12,14 @@ using OptionBar = MiniGameChooseBattleBaseUiChooseBarControl;
 using Card = MiniGameChooseBattleBaseChooseBarButton;
 
 constexpr int kLikesOfARightChoice = 800;
+/// After the bar has come to rest, before it takes a press.
+constexpr float kSettleSeconds = 0.25f;
 
 }  // namespace
 
 void OptionBar::OnEnable() {
   UiChooseBarControl::OnEnable();
-  Owner().GetOrAddComponent<CanvasGroup>().interactable = true;
+  TakePresses(false);
   const auto& step = Battle().chooseBattleLevelData().RequireStateData(Battle().GetChooseBattleState(GetID()));
   if (step.buttons.size() > UiChooseOptions.size())
     throw DataError(Path() + " has fewer cards than its step has options");
@@ -28,10 +31,20 @@ void OptionBar::OnEnable() {
   }
 }
 
+float OptionBar::Show() {
+  if (showing) return 0;
+  const float seconds = UiChooseBarControl::Show();
+  TakePresses(false);
+  Tween::Delay(this, seconds + kSettleSeconds, {this, [this] { TakePresses(showing); }});
+  return seconds;
+}
+
 float OptionBar::Hide() {
-  Owner().GetOrAddComponent<CanvasGroup>().interactable = false;
+  TakePresses(false);
   return UiChooseBarControl::Hide();
 }
+
+void OptionBar::TakePresses(bool taking) { Owner().GetOrAddComponent<CanvasGroup>().interactable = taking; }
 
 void OptionBar::DisablePresseds() {
   MiniGameChooseBattleTimeBar::isPaused = false;

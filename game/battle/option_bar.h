@@ -9,6 +9,9 @@ struct ButtonSprites;
 /// card for each.
 class MiniGameChooseBattleBaseUiChooseBarControl : public UpgradeBarOf<MiniGameChooseBattleBaseUpgradeTypeEnum> {
  public:
+  /// The next step's bar rises where the last one was, under a finger that was meant for that one: it takes presses
+  /// only once it has settled, and none that began before.
+  float Show() override;
   /// It takes no more presses as it slides away: a video begun then would end in the next step.
   float Hide() override;
   /// Also lets the countdown go on.
@@ -16,6 +19,7 @@ class MiniGameChooseBattleBaseUiChooseBarControl : public UpgradeBarOf<MiniGameC
 
  private:
   void OnEnable() override;
+  void TakePresses(bool taking);
 };
 
 /// A card of such a bar. The countdown stands still while its video plays.

@@ -11,6 +11,10 @@ using TimeBar = MiniGameChooseBattleTimeBar;
 
 constexpr float kEmpty = 1;
 constexpr float kSecondsToNextStep = 1;
+constexpr float kBeatsPerSecond = 2;
+constexpr float kBeatGrowth = 0.22f;
+/// How far toward the warning colour the backing goes at the height of a beat.
+constexpr float kBackingBeat = 0.6f;
 
 }  // namespace
 
@@ -41,4 +45,26 @@ void TimeBar::OnUpdate() {
     battle->NextState(kSecondsToNextStep, kSecondsToNextStep);
   }
   DebugHelper::Log("red", "Time Bar Ran Out");
+}
+
+void TimeBarWarning::Describe(Fields& fields) {
+  fields.Require("timeBar", timeBar);
+  fields.Require("clock", clock);
+  fields.Require("warningColor", warningColor);
+  fields.Add("warningSeconds", warningSeconds);
+}
+
+void TimeBarWarning::OnCreate() {
+  calmFill = timeBar->progress->color;
+  calmBacking = timeBar->Owner().RequireComponent<Image>().color;
+}
+
+void TimeBarWarning::OnUpdate() {
+  const float speed = TimeBar::CountingSpeed();
+  const float secondsLeft = speed > 0 ? (timeBar->progressValue - kEmpty) / speed : warningSeconds;
+  const bool warns = secondsLeft < warningSeconds && !TimeBar::isPaused;
+  timeBar->progress->color = warns ? warningColor : calmFill;
+  const float beat = warns ? std::abs(std::sin(float(Clock::Now()) * glm::pi<float>() * kBeatsPerSecond)) : 0;
+  clock->SetLocalScale(Vec3(1 + kBeatGrowth * beat));
+  timeBar->Owner().RequireComponent<Image>().color = Lerp(calmBacking, warningColor, kBackingBeat * beat);
 }

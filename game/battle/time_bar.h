@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/element.h"
+#include "platform/base/color.h"
 
 class Image;
 
@@ -34,4 +35,23 @@ class MiniGameChooseBattleTimeBar : public KZ_UISystem_UIElement {
   void OnUpdate() override;
 
   bool _timeBarRanOut = false;
+};
+
+/// Makes the last seconds of the countdown beside it plain to see: its fill turns to `warningColor`, and its clock and
+/// its backing beat.
+class TimeBarWarning : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  Ref<MiniGameChooseBattleTimeBar> timeBar;
+  Ref<SceneObject> clock;
+  Color warningColor;
+  float warningSeconds = 3;  ///< Left, when the warning begins.
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  Color calmFill;
+  Color calmBacking;
 };

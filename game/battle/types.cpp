@@ -25,7 +25,7 @@ void RegisterBattleTypes() {
                   MiniGameChooseBattleLipsMakeupUpgrade>();
   Types::Register<MiniGameChooseBattleBaseUiChooseBarControl, MiniGameChooseBattleBaseChooseBarButton,
                   MiniGameChooseBattleBaseChooseObjectReceiver, MiniGameChooseBattleMakeUpChooseObjectReceiver,
-                  MiniGameChooseBattleLipsChooseObjectReceiver, MiniGameChooseBattleTimeBar>();
+                  MiniGameChooseBattleLipsChooseObjectReceiver, MiniGameChooseBattleTimeBar, TimeBarWarning>();
   Types::Register<ChooseBattleUiStartScreen, ChooseBattleSkipLevelButton, CompetitorUI, CompetitorUIDataHolder,
                   CompetitorStartScreen, CompetitorEndScreen, UIAnimationWithAnimator, CompetitorThemeSelectionUI>();
   Types::Register<UIThemeBackGroundSetter, CompetitorLevelEndScreenHolder, ChooseBattleEndScreenPanel>();

@@ -24,7 +24,7 @@ void MiniGamesBaseState::StartState() {
 
 void MiniGamesBaseState::OnExit() {
   HideOkayButton();
-  KZ_Guide_GuideWithTypeUI::Instance().Reset();
+  KZ_Guide_GuideWithTypeUI::Instance().EndStep();
   Log::Info("Exited state {}", TypeName(typeid(*this)));
 }
 

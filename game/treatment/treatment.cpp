@@ -169,7 +169,7 @@ void Manager::NextState(float delay, float endLevelDelay) {
   if (CurrentStep()) ++PlayedStateCount;
   MiniGamesBaseGameStateManager::NextState(delay, endLevelDelay);
   KZ_Coinsystem_CoinManager::Instance().AddCoins(kCoinsPerStep, false);
-  KZ_Guide_GuideWithTypeUI::Instance().Reset();
+  KZ_Guide_GuideWithTypeUI::Instance().EndStep();
 }
 
 void Manager::SetState(VelmoraStates step, float delay) {

@@ -12,8 +12,6 @@
 
 namespace {
 
-/// Leaves room for the title bar.
-constexpr float kMostOfDisplay = 0.92f;
 constexpr glm::ivec2 kSmallestWindow{180, 320};
 constexpr std::array kInvisibleDrivers{"offscreen", "dummy", "evdev"};
 constexpr std::array kSoftwareRenderers{"llvmpipe", "softpipe", "SwiftShader"};
@@ -31,14 +29,12 @@ bool FellBackToInvisibleDriver() {
   return (!asked || !*asked) && MentionsAny(SDL_GetCurrentVideoDriver(), kInvisibleDrivers);
 }
 
-glm::ivec2 FitToDisplay(glm::ivec2 size) {
-  SDL_Rect display;
-  if (SDL_GetDisplayUsableBounds(0, &display) != 0) return size;
-  const Vec2 room = Vec2(display.w, display.h) * kMostOfDisplay / Vec2(size);
-  return Vec2(size) * std::min({1.0f, room.x, room.y});
-}
-
 }  // namespace
+
+glm::ivec2 Window::Fit(glm::ivec2 wanted, glm::ivec2 room) {
+  const Vec2 scale = Vec2(glm::max(room, 1)) / Vec2(wanted);
+  return glm::max(glm::ivec2(Vec2(wanted) * std::min({1.0f, scale.x, scale.y})), 1);
+}
 
 Window::Window(const std::string& title, glm::ivec2 size, bool offScreen) : offScreen_(offScreen) {
   try {
@@ -64,7 +60,10 @@ void Window::Open(const std::string& title, glm::ivec2 size) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
-  if (!offScreen_) size = FitToDisplay(size);
+  SDL_Rect room;
+  const bool fits = !offScreen_ && SDL_GetDisplayUsableBounds(0, &room) == 0;
+  const glm::ivec2 wanted = size;
+  if (fits) size = Fit(wanted, {room.w, room.h});
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
@@ -72,11 +71,22 @@ void Window::Open(const std::string& title, glm::ivec2 size) {
     throw std::runtime_error(
         fmt::format("The game cannot start, because OpenGL ES 3.0 is not available ({}).", SDL_GetError()));
   }
-  SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
+  if (fits) FitFrame(wanted, room.x, room.y, room.w, room.h);
   Graphics::context_ = ++contextsMade;
   Graphics::accelerated_ = !MentionsAny(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), kSoftwareRenderers);
   SDL_GL_SetSwapInterval(Graphics::accelerated_);
   FitScreen();
+}
+
+void Window::FitFrame(glm::ivec2 wanted, int x, int y, int width, int height) {
+  // The frame is known only once the window is shown, and with no window manager there is none.
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  const glm::ivec2 inside{width - left - right, height - top - bottom};
+  const glm::ivec2 size = Fit(wanted, inside);
+  SDL_SetWindowMinimumSize(window_, std::min(kSmallestWindow.x, size.x), std::min(kSmallestWindow.y, size.y));
+  SDL_SetWindowSize(window_, size.x, size.y);
+  SDL_SetWindowPosition(window_, x + left + (inside.x - size.x) / 2, y + top + (inside.y - size.y) / 2);
 }
 
 void Window::Close() {

@@ -244,6 +244,16 @@ TEST(Guides, AnInstructionShowsForItsTimeAndThenRunsItsAction) {
   EXPECT_TRUE(stage.Find("Instruction").IsActive() && !done && stage.Find("Guides").Find("NoAds"));
   stage.RunFor(1.2f);
   EXPECT_TRUE(!stage.Find("Instruction").IsActive() && done && !stage.Find("Guides").Find("NoAds"));
+
+  // A step that is over sooner takes its words along.
+  int ended = 0;
+  KZ_Events_SetInstructionEvent::Send(
+      InstructionType::CurlTheLashes, [&] { ++ended; }, 3);
+  stage.RunFor(1);
+  KZ_Guide_GuideWithTypeUI::Instance().EndStep();
+  EXPECT_TRUE(!stage.Find("Instruction").IsActive() && ended == 1);
+  stage.RunFor(2.5f);
+  EXPECT_EQ(ended, 1);
 }
 
 TEST(Feedback, PlaysAllEffectsOfAnIdOrOneAtAPlace) {

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <random>
 
+#include "platform/app/window.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -39,6 +40,13 @@ TEST(Screen, KeepsToThePortraitRange) {
     EXPECT_EQ(Screen::Offset(), offset);
     EXPECT_EQ(Screen::FromWindow({0.5f, 0.5f}), Screen::Size() / 2.0f);
   }
+}
+
+TEST(Window, FillsWhatTheDisplayOffersAndNoMore) {
+  const struct {
+    glm::ivec2 room, size;
+  } cases[] = {{{540, 960}, {540, 960}}, {{300, 300}, {168, 300}}, {{1920, 1050}, {540, 960}}, {{0, 0}, {1, 1}}};
+  for (const auto& [room, size] : cases) EXPECT_EQ(Window::Fit(Screen::kDefaultSize, room), size) << room.x;
 }
 
 TEST(Window, WithoutADisplaySaysSoInsteadOfRunningUnseen) {

@@ -1,8 +1,13 @@
 #include "framework/core/scene_loader.h"
 #include "game/character/character.h"
 #include "game/character/face.h"
+#include "platform/base/clock.h"
+#include "platform/render/screen.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "tests/support/beautician.h"
+#include "tests/support/end_screens.h"
 
 namespace {
 
@@ -40,6 +45,11 @@ TEST(Playtest, ClientArrives) {
   player.Wait(1.5f);
   player.Shot("seated");
   EXPECT_NEAR(Head().x, 0, 0.02);
+  // A finger's width apart, so that a tap meant for Start does not send her away.
+  const Rect start = player.Get<RectTransform>("TapToStart").ScreenRect();
+  const RectTransform& skip = player.Get<RectTransform>("SkipClient");
+  EXPECT_TRUE(start.Grown(Screen::Width() / 10.0f).Intersection(skip.ScreenRect()).IsEmpty());
+  EXPECT_TRUE(skip.IsFullyOnScreen());
   EXPECT_FALSE(Beautician::CurrentStep());
 
   // She turns this one away, who leaves before the next comes.
@@ -63,6 +73,27 @@ TEST(Playtest, ClientArrives) {
   if (Beautician::CurrentStep()->GetStateEnum() != VelmoraStates::CurlingState) {
     EXPECT_LT(LidHeight(), open - 0.01f);
   }
+}
+
+// The cover between the salon and her close-up shows its emblem only while nothing shows through.
+TEST(Playtest, TheNextCloseUpComesWithoutTheEmblem) {
+  Beautician player({.level = 1});
+  player.TapToStart();
+  player.PlayTreatment();
+  PassEndScreens(player);
+  player.WaitForClient();
+  player.TapOn("TapToStart");
+  const float& cover = player.Get<CanvasGroup>("Fader").alpha;
+  const float& emblem = player.Get<CanvasGroup>("Fader/Emblem").alpha;
+  bool covered = false;
+  bool shot = false;
+  for (double end = Clock::Now() + 1.5; Clock::Now() < end; player.Step()) {
+    covered |= cover == 1;
+    if (!covered || cover == 1 || cover == 0) continue;
+    EXPECT_EQ(emblem, 0) << "with the cover at " << cover;
+    if (cover < 0.6f && !std::exchange(shot, true)) player.Shot("revealing");
+  }
+  EXPECT_TRUE(shot);
 }
 
 }  // namespace

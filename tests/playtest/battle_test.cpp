@@ -259,6 +259,51 @@ TEST(Playtest, BattleLost) {
   EXPECT_EQ(Coins(), 100);
 }
 
+// The next bar slides in under a finger that was meant for the last one, and must not take its press.
+TEST(Playtest, BattleBarTakesNoPressMeantForTheBarBefore) {
+  Stylist player(0, {.frameRate = 30});
+  player.TapOn("StartBattle");
+  const auto anyPicked = [] {
+    return std::ranges::any_of(BattleCards(), [](const Card* card) { return card->pressed->IsActive(); });
+  };
+  const auto cardUnder = [](Vec2 spot) {
+    const SceneObject* hit = UiPointer::HitTest(spot);
+    return hit && std::ranges::any_of(BattleCards(), [&](const Card* card) { return hit->IsWithin(card->Owner()); });
+  };
+
+  // Held down on a card as the time runs out, and let go on the card of the next step.
+  player.WaitFor(MakeUp);
+  player.Wait(1);
+  const Vec2 spot = *UiPointer::PressPoint(BattleCards().back()->Owner());
+  player.WaitUntil("the last seconds", [&] { return player.TimeLeft() < 20; });
+  player.Shot("running-out");
+  player.WaitUntil("the last second", [&] { return player.TimeLeft() < 8; });
+  player.Press(spot);
+  player.WaitFor(Lips);
+  player.WaitUntil("the lips to come", [&] { return cardUnder(spot); });
+  player.Wait(1);
+  player.Release();
+  player.Wait(0.5f);
+  EXPECT_FALSE(anyPicked());
+  EXPECT_THAT(Overlays(Model()), ElementsAre("", "", "", "", ""));
+
+  // A tap on its way as the next bar rises under it.
+  player.WaitFor(Hair);
+  const std::vector<std::string> worn = Worn(Model());
+  player.MoveTo(spot);
+  player.WaitFor(Clothes);
+  player.WaitUntil("the clothes to come", [&] { return cardUnder(spot); });
+  player.Tap(spot);
+  player.Shot("clothes-come");
+  player.Wait(0.5f);
+  EXPECT_FALSE(anyPicked());
+  EXPECT_EQ(Worn(Model()), worn);
+
+  // Once it has settled, the bar takes taps as ever.
+  player.Pick("FloralWrap");
+  EXPECT_TRUE(anyPicked());
+}
+
 TEST(Playtest, BattleLeftByQuittingComesAgainAsTheSameMission) {
   InAnotherProcess([] {
     {

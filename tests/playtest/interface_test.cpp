@@ -119,9 +119,13 @@ void ShowEffects(Showcase& show) {
       [&] {
         Feedback::PlayHeartOrGoodEmojiFeedbackWithSound(show.player.Find("ToolTip"));
         Feedback::PlayTextFeedbackWithSound("textCanvas", "amazing");
+        // The next step's words come while the praise of the last is up.
+        KZ_Events_SetInstructionEvent::Send(InstructionType::CurlTheLashes, nullptr, 1);
       },
       0.6f);
   EXPECT_EQ(show.player.Get<Text>("Praise").text, "AMAZING!");
+  const Rect praise = show.player.Get<RectTransform>("Praise").ScreenRect();
+  EXPECT_TRUE(praise.Intersection(show.player.Get<RectTransform>("Instruction").ScreenRect()).IsEmpty());
   show.Shot("praise");
   show.player.Wait(1.3f);
   EXPECT_FALSE(show.player.Sees("Praise"));
