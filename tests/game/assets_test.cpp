@@ -90,7 +90,6 @@ const std::map<std::string, std::string> kPlacedByNone = {
     {"StoreOpenCloseController", "not yet shown in a scene"},
     {"ToolAnimationWithProgress", "not yet shown in a scene"},
     {"ToolLocalPositionSetterOnApplyRatio", "not yet shown in a scene"},
-    {"ToolUpgraderWithoutMovement", "not yet shown in a scene"},
 };
 
 /// The paths, without their ending, of the hand-written YAML files in `folder`.
