@@ -89,7 +89,6 @@ const std::map<std::string, std::string> kPlacedByNone = {
     {"SpriteAim", "not yet shown in a scene"},
     {"StoreOpenCloseController", "not yet shown in a scene"},
     {"ToolAnimationWithProgress", "not yet shown in a scene"},
-    {"ToolLocalPositionSetterOnApplyRatio", "not yet shown in a scene"},
 };
 
 /// The paths, without their ending, of the hand-written YAML files in `folder`.
