@@ -88,7 +88,6 @@ const std::map<std::string, std::string> kPlacedByNone = {
     {"RotationSetterAtToolTip", "not yet shown in a scene"},
     {"SpriteAim", "not yet shown in a scene"},
     {"StoreOpenCloseController", "not yet shown in a scene"},
-    {"ToolAnimationWithProgress", "not yet shown in a scene"},
 };
 
 /// The paths, without their ending, of the hand-written YAML files in `folder`.

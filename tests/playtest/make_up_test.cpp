@@ -176,6 +176,8 @@ TEST(Playtest, Eyeliner) {
     player.Shot("before");
     player.Swipe(Player::At(0.5f - 0.3f * Outward(eye), 0.4f), Player::At(0.5f, 0.4f));
     player.Shot("during");
+    EXPECT_GT(std::abs(glm::degrees(glm::roll(player.Find("Eyeliner/Tip/Model").LocalRotation()))), 4)
+        << "The pen rocks as it draws";
     EXPECT_GT(face.Share(kLiner, *cobalt, eye, kInnerEnd), 0.9f);
     EXPECT_EQ(face.Share(kLiner, *cobalt, eye, kOuterEnd), 0);
     if (eye == Left) {
