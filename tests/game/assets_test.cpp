@@ -84,8 +84,6 @@ const std::map<std::string, std::string> kPlacedByNone = {
     // Still to be shown to the designers.
     {"CameraMovementFollowWithStartTransform", "not yet shown in a scene"},
     {"OverlayCamera", "not yet shown in a scene"},
-    {"PositionSetterAtNearestPointOnCollider", "not yet shown in a scene"},
-    {"RotationSetterAtToolTip", "not yet shown in a scene"},
     {"SpriteAim", "not yet shown in a scene"},
     {"StoreOpenCloseController", "not yet shown in a scene"},
 };

@@ -10,6 +10,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/particles/particle_system.h"
 #include "platform/particles/trail_renderer.h"
+#include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
@@ -106,6 +107,11 @@ TEST(Playtest, Workshop) {
   EXPECT_NEAR(place("RoundBar/Fill").x, 0, 10) << "It is full";
   EXPECT_EQ(player.Get<RoundBarControlWithStarsSystem>("StarBar/Bar").GetNumberOfStars(), 3);
   EXPECT_NEAR(player.Find("StarBar/Third/Won").LocalScale().x, 1, 0.01f);
+  const Vec3 tip = player.Find("ToolTip/Tip").Position();
+  const Vec3 ball = player.Find("ToolTip/Ball").Position();
+  const float radius = player.Get<SphereCollider>("ToolTip/Ball").radius * player.Find("ToolTip/Ball").Scale().x;
+  EXPECT_THAT(player.Find("ToolTip/Dot").Position(), IsNear(ball + Normalized(tip - ball) * radius));
+  EXPECT_THAT(player.Find("ToolTip/Arrow").Forward(), IsNear(Normalized(tip - player.Find("MainCamera").Position())));
   player.WaitUntil("a timeline",
                    [&] { return player.Get<TimelineBlendMixer>("RandomTimeline/Block").IsTimelinePlaying(); });
 
