@@ -81,11 +81,13 @@ const std::map<std::string, std::string> kPlacedByNone = {
     {"UnlockScreenUiObject", "the game's scenes do without it"},
     {"PaintingEyelashBlendShapeTrigger", "the game's scenes do without it"},
     {"MiniGameChooseBattleAICharacter", "the battle copies the player's model for the opponent"},
-    // Still to be shown to the designers.
-    {"CameraMovementFollowWithStartTransform", "not yet shown in a scene"},
-    {"OverlayCamera", "not yet shown in a scene"},
-    {"SpriteAim", "not yet shown in a scene"},
-    {"StoreOpenCloseController", "not yet shown in a scene"},
+    // What the game's views and tools, as they are built, give no work.
+    {"CameraMovementFollowWithStartTransform",
+     "the eye cameras drift about a pivot, and none keeps its offset to a tool"},
+    {"OverlayCamera", "no camera draws over another"},
+    {"SpriteAim", "every tool prepares for a tenth of a second at most, too short for its ring to be seen"},
+    {"StoreOpenCloseController",
+     "its two buttons need an interface that stays while the store loads; the store door is the one-button toggle"},
 };
 
 /// The paths, without their ending, of the hand-written YAML files in `folder`.
