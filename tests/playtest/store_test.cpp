@@ -184,8 +184,6 @@ TEST(Playtest, StoreByToggle) {
   player.WaitForClient();
   const int level = ProgressionHelper::GameCoreProgression();
   player.TapOn("StartScreen/StoreDoor");
-  player.Wait(0.1f);
-  player.Shot("leaving-the-salon");
   for (const char* hidden : {"StartButtons", "StoreButton", "ShelfButton", "DaysBar", "CoinCounter"}) {
     EXPECT_FALSE(player.Sees(std::string("StartScreen/") + hidden)) << hidden;
   }
@@ -194,8 +192,6 @@ TEST(Playtest, StoreByToggle) {
   player.Shot("in-the-store");
 
   player.TapOn("StoreScreen/StoreDoor");
-  player.Wait(0.1f);
-  player.Shot("leaving-the-store");
   EXPECT_FALSE(player.Sees("Tray") || player.Sees("LeaveStore") || player.Sees("RoomsBar"));
   player.WaitUntil("the salon", [&] { return !IsInStore() && player.CanPress("StartScreen/StoreDoor"); });
   player.WaitForClient();
