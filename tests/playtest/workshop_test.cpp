@@ -14,6 +14,7 @@
 #include "platform/render/sprite.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "tests/support/matchers.h"
 #include "tests/support/player.h"
@@ -104,7 +105,8 @@ TEST(Playtest, Workshop) {
   player.Shot("game");
   EXPECT_TRUE(player.Get<Button>("RisingBar/Left").interactable && player.Get<Button>("RisingBar/Right").interactable);
   EXPECT_NEAR(place("RisingBar/Tray").y, 0, 1);
-  EXPECT_NEAR(place("RoundBar/Fill").x, 0, 10) << "It is full";
+  EXPECT_NEAR(place("RoundBar/Fill").x, -0.3f * player.Get<RectTransform>("RoundBar/Bar").Size().x, 10)
+      << "Its last value was seven tenths";
   EXPECT_EQ(player.Get<RoundBarControlWithStarsSystem>("StarBar/Bar").GetNumberOfStars(), 3);
   EXPECT_NEAR(player.Find("StarBar/Third/Won").LocalScale().x, 1, 0.01f);
   const Vec3 tip = player.Find("ToolTip/Tip").Position();
