@@ -29,7 +29,7 @@ class WorkshopButton : public Component, public IPointerHandler {
   Ref<SceneObject> target;  ///< Has the component.
   /// For a tween or a turn: where to, each in turn.
   std::vector<Ref<SceneObject>> places;
-  std::vector<float> values;
+  std::vector<float> values;  ///< For a round bar: what it shows, each in turn.
 
  private:
   void OnPointerClick(const PointerEvent&) override;
