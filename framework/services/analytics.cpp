@@ -168,6 +168,6 @@ bool Manager::ShouldShowPtivacySettings() const {
 
 void Manager::PrivacySettingsButtonClick() { Publisher::Current().ShowPrivacySettings(); }
 
-void Manager::PrivacyPolicyButtonClick() { OpenWebAddress(privacyPolicyAddress); }
+void Manager::PrivacyPolicyButtonClick() { Browser::Open(privacyPolicyAddress); }
 
-void Manager::TermsOfUseButtonClick() { OpenWebAddress(termsOfUseAddress); }
+void Manager::TermsOfUseButtonClick() { Browser::Open(termsOfUseAddress); }

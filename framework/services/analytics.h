@@ -62,7 +62,7 @@ class KZ_Analytics_Manager : public KZ_Patterns_SingletonMono<KZ_Analytics_Manag
   void UnsubscribeEvents() override;
 
   std::vector<int> levelsOfRateUs{2};
-  // Web addresses. An empty one opens nothing.
+  // Web addresses, or pages among the assets (see `Browser::Open`). An empty one opens nothing.
   std::string privacyPolicyAddress;
   std::string termsOfUseAddress;
 

@@ -36,12 +36,22 @@ std::vector<BattleOption> ChooseBattleLevelData::GetAIChoices() const {
 }
 
 void MiniGameChooseBattleLevelDataHolder::OnLoaded(const DataNode& source) {
-  for (int number = 1; const ChooseBattleLevelData& level : levelsData) {
-    for (const auto& step : level.miniGamesStateList) {
-      if (step.aiChoice >= 1 && step.aiChoice <= std::ssize(step.buttons)) continue;
-      source.Fail(fmt::format("the aiChoice of {} in battle {} is no button", EnumName(step.stateType), number));
+  const std::vector<DataNode>& levelNodes = source.Require("levelsData").Items();
+  for (size_t level = 0; level < levelsData.size(); ++level) {
+    const std::vector<DataNode>& stepNodes = levelNodes[level].Require("miniGamesStateList").Items();
+    for (size_t index = 0; const auto& step : levelsData[level].miniGamesStateList) {
+      const DataNode& node = stepNodes[index++];
+      const auto fail = [&](std::string_view key, std::string_view problem) {
+        (node.Find(key) ? *node.Find(key) : node)
+            .Fail(fmt::format("the {} of {} in battle {} {}", key, EnumName(step.stateType), level + 1, problem));
+      };
+      if (step.aiChoice < 1 || step.aiChoice > std::ssize(step.buttons)) fail("aiChoice", "is no button");
+      // The time bar runs at 100 divided by the time in whole numbers, so outside these it would never run out.
+      if (step.mechanicTime < kShortestMechanicTime || step.mechanicTime > kLongestMechanicTime) {
+        fail("mechanicTime",
+             fmt::format("must lie from {} to {} seconds", kShortestMechanicTime, kLongestMechanicTime));
+      }
     }
-    ++number;
   }
 }
 

@@ -14,6 +14,10 @@ struct ButtonSprites {
   bool isRv = false;  ///< A video must be watched for it.
 };
 
+/// The step times that a battle table may give, in seconds.
+constexpr int kShortestMechanicTime = 1;
+constexpr int kLongestMechanicTime = 100;
+
 struct ChooseBattleLevelStatesData : MiniGamesBaseLevelStateData<ChooseBattleStates> {
   void Describe(Fields& fields);
 
@@ -43,7 +47,7 @@ struct ChooseBattleLevelData : LevelData<ChooseBattleLevelStatesData> {
 
 class MiniGameChooseBattleLevelDataHolder : public MiniGamesBaseLevelDataHolder<ChooseBattleLevelData> {
  private:
-  /// Refuses a step in which the opponent picks a button that is not there.
+  /// Refuses a step in which the opponent picks a button that is not there, or whose time bar would never run out.
   void OnLoaded(const DataNode& source) override;
 };
 

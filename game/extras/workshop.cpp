@@ -9,6 +9,7 @@
 #include "framework/extras/rotators.h"
 #include "framework/extras/texture_makers.h"
 #include "framework/extras/transform_tweener.h"
+#include "game/screens/round_bar.h"
 #include "platform/render/screen.h"
 
 namespace {
@@ -25,11 +26,14 @@ void WorkshopButton::Describe(Fields& fields) {
   fields.Require("operation", operation);
   fields.Require("target", target);
   fields.Add("places", places);
+  fields.Add("values", values);
 }
 
 const SceneObject& WorkshopButton::NextPlace() {
   return *KZ_Utility_CollectionHelper::GetModularItem(places, clicks_++);
 }
+
+float WorkshopButton::NextValue() { return KZ_Utility_CollectionHelper::GetModularItem(values, clicks_++); }
 
 void WorkshopButton::OnPointerClick(const PointerEvent&) {
   if (auto* logger = Owner().GetComponentInParent<KZ_Debug_ObjectBasedLogger>()) logger->Log(EnumName(operation));
@@ -61,6 +65,8 @@ void WorkshopButton::OnPointerClick(const PointerEvent&) {
       return object.RequireComponent<GuidesTester>().SetGuide(TypeOfGuide::DotsHandTap, Screen::Size() / 2.0f, 1, true);
     case Operation::ShowInterstitial:
       return object.RequireComponent<AdsTester>().ShowInterstitial();
+    case Operation::SetRoundBar:
+      return RoundBarControl::SetTarget.Emit(object.RequireComponent<RoundBarControl>().id, NextValue());
     case Operation::CloseScene:
       return object.GetScene().Unload();
   }

@@ -19,6 +19,7 @@ class WorkshopButton : public Component, public IPointerHandler {
     LogColor,
     SetGuide,
     ShowInterstitial,
+    SetRoundBar,  ///< Eases the target's round bar toward each of `values` in turn.
     CloseScene,
   };
 
@@ -28,10 +29,12 @@ class WorkshopButton : public Component, public IPointerHandler {
   Ref<SceneObject> target;  ///< Has the component.
   /// For a tween or a turn: where to, each in turn.
   std::vector<Ref<SceneObject>> places;
+  std::vector<float> values;  ///< For a round bar: what it shows, each in turn.
 
  private:
   void OnPointerClick(const PointerEvent&) override;
   const SceneObject& NextPlace();
+  float NextValue();
 
   int clicks_ = 0;
 };

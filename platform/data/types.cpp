@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <typeindex>
 #include <unordered_map>
 
@@ -41,6 +42,13 @@ std::unique_ptr<Component> Types::MakeComponent(const DataNode& name) {
 }
 
 std::unique_ptr<DataAsset> Types::MakeDataAsset(const DataNode& name) { return Make(assetMakers, name, "asset"); }
+
+std::vector<std::string> Types::ComponentNames() {
+  std::vector<std::string> all;
+  for (const auto& [name, make] : componentMakers) all.push_back(name);
+  std::ranges::sort(all);
+  return all;
+}
 
 const std::string& Types::NameOf(const std::type_info& type) {
   const auto name = names.find(type);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "platform/base/names.h"
 
@@ -33,6 +34,8 @@ class Types {
   /// These fail on `name` when no such class is registered.
   static std::unique_ptr<Component> MakeComponent(const DataNode& name);
   static std::unique_ptr<DataAsset> MakeDataAsset(const DataNode& name);
+  /// The names of all component classes, sorted.
+  static std::vector<std::string> ComponentNames();
   /// The name that data files use for `type`. Throws when it is not registered.
   static const std::string& NameOf(const std::type_info& type);
 

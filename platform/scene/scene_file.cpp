@@ -73,6 +73,7 @@ class SceneBuilder {
     }
   }
 
+  const std::vector<SceneObject*>& Roots() const { return roots_; }
   /// Hands over what was built, which is otherwise dropped with the builder.
   std::vector<SceneObject*> Keep() { return std::exchange(roots_, {}); }
 
@@ -257,8 +258,14 @@ std::vector<SceneObject*> BuildScene(const DataNode& objects, Scene& scene) {
   return builder.Keep();
 }
 
-void CheckSceneFile(const DataNode& file) {
+void CheckSceneFile(const DataNode& file, const std::function<void(const SceneObject&)>& visit) {
   SceneBuilder builder(Scene::Persistent());
   file.IsMap() ? builder.AddPrefab(file, nullptr) : builder.AddSceneObjects(file);
   builder.Link();
+  if (!visit) return;
+  const std::function<void(const SceneObject&)> visitTree = [&](const SceneObject& object) {
+    visit(object);
+    for (const SceneObject* child : object.Children()) visitTree(*child);
+  };
+  for (const SceneObject* root : builder.Roots()) visitTree(*root);
 }

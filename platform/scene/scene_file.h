@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -47,4 +48,5 @@ int ReadLayer(const DataNode& node);
 /// Builds and links `objects` at the top of `scene`, and runs no hook.
 std::vector<SceneObject*> BuildScene(const DataNode& objects, Scene& scene);
 /// Builds and links a scene's list of objects or a prefab's object, and drops the result. Throws `DataError`.
-void CheckSceneFile(const DataNode& file);
+/// `visit`, when given, sees each object of the result before it goes, parents before their children.
+void CheckSceneFile(const DataNode& file, const std::function<void(const SceneObject&)>& visit = nullptr);

@@ -61,7 +61,9 @@ int CanvasPainter::AddClip(const SceneObject& object, int outer) {
   const Texture* shape = image ? image->PictureAt(pixelsPerUnit_) : nullptr;
   const Rect outerBox = outer == kNoClip ? Rect{Vec2(0), view_.targetSize} : clips_[outer].box;
   // Depth plays no part in a mask, so a z scale of zero must not spoil the inverse.
-  localToWorld_[2] = Vec4(Normalized(glm::cross(Vec3(localToWorld_[0]), Vec3(localToWorld_[1]))), 0);
+  // The axes are normalised first, since a canvas at millimetre scale has a cross product too short for a direction.
+  localToWorld_[2] =
+      Vec4(Normalized(glm::cross(Normalized(Vec3(localToWorld_[0])), Normalized(Vec3(localToWorld_[1])))), 0);
   // A mask scaled to nothing has no inverse; all that is painted then counts as far outside it.
   const bool flat = glm::determinant(localToWorld_) == 0;
   clips_.push_back({.worldToMask = flat ? glm::translate(Mat4(1), Vec3(halfSize * 4.0f, 0)) * Mat4(glm::mat3(0))

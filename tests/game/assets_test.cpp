@@ -1,8 +1,94 @@
+#include "platform/data/types.h"
 #include "platform/scene/scene_file.h"
 #include "platform/storage/files.h"
 #include "tests/support/test.h"
 
 namespace {
+
+/// The component classes that no scene or prefab names, and why.
+const std::map<std::string, std::string> kPlacedByNone = {
+    // Added by code where they are needed.
+    {"AudioSource", "the audio manager adds a channel for each sound"},
+    {"CanvasParticles", "a particle system on a canvas adds it to draw itself"},
+    {"CapsuleCollider", "the mascara bends add one to each rider"},
+    {"CharacterFaceGuideController", "the client adds one when she has none"},
+    {"MaterialCloner", "making a texture paintable adds it"},
+    {"PaintableTexture", "making a texture paintable adds it"},
+    {"VipLevelCharacterData", "a VIP level adds it to her client"},
+    {"VipCharacterEffectBase", "a VIP level adds the effect of her kind"},
+    {"VipCharacterEffectMirelle", "a VIP level adds the effect of her kind"},
+    // Bases: the scenes place their subclasses.
+    {"Bar", "the base of the bar with a star"},
+    {"BubbleItem", "the base of the request bubble's items"},
+    {"KZ_Coinsystem_CounterUI", "the base of the coin counters"},
+    {"KZ_Input_InputHandler", "the base of the pointer handlers"},
+    {"KZ_Input_InputHandlerWithPlane", "the base of the handlers on a plane"},
+    {"KZ_Guide_Guide", "the base of the guides"},
+    {"KZ_UIComponents_LevelButton", "the base of the end-level buttons"},
+    {"KZ_UIComponents_LoadCurrentProgressionButton", "the base of the buttons that reload the level"},
+    {"KZ_UIComponents_LoadingScreenInitializer", "the base of the fake loading screen"},
+    {"MiniGameBaseSkipLevelButton", "the base of the skip-level buttons"},
+    {"UiDotsBarControl", "the base of the days and steps bars"},
+    {"UpgradeChooseBarButton", "the base of the option buttons"},
+    // Markers and classes that add nothing, or that nothing reads.
+    {"BonePosition", "nothing reads it"},
+    {"CurlingStateBar", "an element without behaviour of its own"},
+    {"ExtensionEyelash", "its hooks do nothing"},
+    {"KZ_UISystem_AnimatedUIElement", "an element that adds nothing"},
+    {"LevelProgressionHelper", "a component without fields"},
+    {"MascaraUpgradeBarSorter", "a marker without behaviour"},
+    {"Painter", "a marker without behaviour"},
+    {"PickedEyelashPosition", "nothing reads it"},
+    {"SettedBoneRotations", "its initialisation does nothing, and nothing reads it"},
+    {"SiliconToolMovementHandler", "a component without data or behaviour"},
+    {"TickIcon", "a marker without behaviour"},
+    {"UpgradeChooseBar", "a bar that adds nothing to its base"},
+    {"KZ_Objects_Spray", "nothing sends the event that starts it"},
+    {"LipCustomizable", "no other part of the game uses it"},
+    {"PhysicsTimeSetter", "no other part of the game uses it"},
+    // Alternatives to what the game uses.
+    {"BarWithStarInTheEnd", "the level reward shows its stars without bars"},
+    {"DecalPainter", "the tools paint with round painters"},
+    {"Example_JoystickScript", "a demonstration of the joystick, which the game does not use"},
+    {"KZ_CoinSystem_TextCounter", "the game's counters are coin counters"},
+    {"KZ_Coinsystem_CoinCollectUi", "the game's scenes do without it"},
+    {"KZ_DataControl_UserDataController", "the save store is used through its static front"},
+    {"KZ_DragAndDrop_DragAndDropObject", "nothing is dragged and dropped"},
+    {"KZ_DragAndDrop_DragAndDropObjectSelector", "nothing is dragged and dropped"},
+    {"KZ_Execute_KeyPressedCallbackExecutor", "the game has no keys"},
+    {"KZ_Execute_LoadcurrentProgressionWhenKeyPressed", "the game has no keys"},
+    {"KZ_Extras_CenterTransform", "nothing is dragged and dropped"},
+    {"KZ_FeedbackSystem_FeedBackManager", "the game's scenes do without it"},
+    {"KZ_FeedbackSystem_FeedBackText", "the praise uses the animated texts"},
+    {"KZ_Guide_ButtonInstructions", "the game's scenes do without it"},
+    {"KZ_Guide_GuideUIElementActivator", "the game's scenes do without it"},
+    {"KZ_Guide_GuideWithTypeUIActivator", "the game's scenes do without it"},
+    {"KZ_Guide_GuidesManager", "the game's scenes do without it"},
+    {"KZ_Mesh_ConvertToMeshRenderer", "the game's scenes do without it"},
+    {"KZ_Movement_BH_MoverInCameraDirectionWithInput", "the game's scenes do without it"},
+    {"KZ_Renderer_Material_MaterialAnimator", "the game's scenes do without it"},
+    {"KZ_SceneManagement_ScenePreparer", "the game's scenes do without it"},
+    {"KZ_TargetSystem_TargetGetterTagWithChildren", "the game's scenes do without it"},
+    {"KZ_UIComponents_Animation_ScaleAnim", "the screens grow by their transform"},
+    {"KZ_UIComponents_BonusScaleButton", "the game's scenes do without it"},
+    {"KZ_UIComponents_NoThanksButton", "the game's scenes do without it"},
+    {"KZ_UIComponents_SliderUI", "the game has no slider"},
+    {"KZ_UIComponents_UICoinEndLevelCounter", "the game's scenes do without it"},
+    {"KZ_UIComponents_UiEndLevelControl", "the game's scenes do without it"},
+    {"Slider", "the game has no slider"},
+    {"StatesDataProvider", "the game's scenes do without it"},
+    {"UIMask", "the game's scenes do without it"},
+    {"UnlockScreenUiObject", "the game's scenes do without it"},
+    {"PaintingEyelashBlendShapeTrigger", "the game's scenes do without it"},
+    {"MiniGameChooseBattleAICharacter", "the battle copies the player's model for the opponent"},
+    // What the game's views and tools, as they are built, give no work.
+    {"CameraMovementFollowWithStartTransform",
+     "the eye cameras drift about a pivot, and none keeps its offset to a tool"},
+    {"OverlayCamera", "no camera draws over another"},
+    {"SpriteAim", "every tool prepares for a tenth of a second at most, too short for its ring to be seen"},
+    {"StoreOpenCloseController",
+     "its two buttons need an interface that stays while the store loads; the store door is the one-button toggle"},
+};
 
 /// The paths, without their ending, of the hand-written YAML files in `folder`.
 std::vector<std::string> PathsIn(const std::string& folder) {
@@ -21,6 +107,22 @@ TEST(Assets, EverySceneAndPrefabBuildsAndLinks) {
     for (const std::string& path : PathsIn(folder)) {
       EXPECT_EQ(FailureOf([&] { CheckSceneFile(Assets::Yaml(folder + "/" + path + ".yaml")); }), "");
     }
+  }
+}
+
+TEST(Assets, EveryComponentIsPlaced) {
+  const Stage stage;
+  std::set<std::string> placed;
+  for (const std::string folder : {"scenes", "prefabs"}) {
+    for (const std::string& path : PathsIn(folder)) {
+      CheckSceneFile(Assets::Yaml(folder + "/" + path + ".yaml"), [&](const SceneObject& object) {
+        for (const Component* component : object.Components()) placed.insert(Types::NameOf(typeid(*component)));
+      });
+    }
+  }
+  for (const std::string& name : Types::ComponentNames()) {
+    EXPECT_EQ(placed.contains(name), !kPlacedByNone.contains(name))
+        << name << (placed.contains(name) ? " is placed after all" : " is placed nowhere");
   }
 }
 

@@ -45,10 +45,17 @@ TEST(Battle, OverlaysBeyondTheLastSlotShareIt) {
   EXPECT_EQ(overlays.ReserveSlot({sixth}).SlotNumber, 1);
 }
 
-TEST(Battle, ATableIsRefusedWhenTheOpponentPicksNoButton) {
+TEST(Battle, ATableIsRefusedAtTheFaultyStep) {
   const Stage stage;
-  EXPECT_THAT(FailureOf([] { Assets::Load<const MiniGameChooseBattleLevelDataHolder>("test/bad_battles"); }),
-              testing::HasSubstr("the aiChoice of Hair in battle 1 is no button"));
+  for (const auto& [member, fault] :
+       {std::pair<std::string, std::string>("NoButton",
+                                            "bad_battles.yaml:8: the aiChoice of Hair in battle 1 is no button"),
+        {"NoTime", "bad_battles.yaml:15: the mechanicTime of Lips in battle 1 must lie from 1 to 100 seconds"},
+        {"EndlessTime", "bad_battles.yaml:24: the mechanicTime of Props in battle 2 must lie from 1 to 100 seconds"}}) {
+    EXPECT_THAT(
+        FailureOf([&] { Assets::Load<const MiniGameChooseBattleLevelDataHolder>("test/bad_battles#" + member); }),
+        testing::HasSubstr(fault));
+  }
 }
 
 }  // namespace

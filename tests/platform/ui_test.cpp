@@ -188,4 +188,21 @@ TEST(Canvas, SlicesSpritesAndKeepsTexturesUprightAndInShape) {
   EXPECT_EQ(seen(300, 150), kWhite);
 }
 
+TEST(Canvas, MasksOnASmallCanvasInTheWorld) {
+  Stage stage({.display = Display::OffScreen});
+  // A tenth of a metre across, as a sign on a table.
+  stage.Load(R"(
+- {name: MainCamera, tag: MainCamera, position: [0, 0, -2], components: {Camera: {fieldOfView: 27}}}
+- name: Sign
+  scale: 0.0014
+  rotation: [30, 0, 0]
+  rect: {size: [400, 200]}
+  components: {Canvas: {space: World}, Image: {color: "#FF0000", radius: 999}, Mask: {}}
+  children: [{name: Sea, rect: {size: [200, 600]}, components: {Image: {color: "#0000FF"}}}])");
+  stage.Step();
+  const Bitmap picture = stage.Screenshot();
+  EXPECT_EQ(ToColor(picture.At(270, 480)), (Color{0, 0, 1})) << "Within the mask";
+  EXPECT_EQ(ToColor(picture.At(270, 280)), kBlack) << "Beyond it";
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include "framework/events/events.h"
 #include "framework/services/audio.h"
 #include "framework/services/feedback.h"
+#include "platform/app/browser.h"
+#include "platform/storage/files.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -13,6 +15,7 @@ namespace {
 
 using Feedback = KZ_FeedbackSystem_FeedbackHelper;
 
+constexpr std::string_view kFileScheme = "file://";
 const glm::ivec2 kShortScreen{540, 960};
 const glm::ivec2 kTallScreen{540, 1260};
 
@@ -33,6 +36,15 @@ TEST(Playtest, Options) {
     player.Shot("open");
     EXPECT_TRUE(player.CanPress("TermsOfUse"));
     EXPECT_FALSE(player.Sees("OptionsPanel/PrivacySettings"));
+    std::vector<std::string> pages;
+    Browser::Requested.Connect([&](const std::string& address) { pages.push_back(address); });
+    player.TapOn("PrivacyPolicy");
+    player.TapOn("TermsOfUse");
+    ASSERT_EQ(pages.size(), 2);
+    for (const auto& [page, heading] : {std::pair(pages[0], "Privacy policy"), {pages[1], "Terms of use"}}) {
+      ASSERT_TRUE(page.starts_with(kFileScheme)) << page;
+      EXPECT_THAT(ReadFile(page.substr(kFileScheme.size())), testing::HasSubstr(fmt::format("<h1>{}</h1>", heading)));
+    }
 
     player.TapOn("Sound/Switch");
     player.TapOn("Vibration/Switch");

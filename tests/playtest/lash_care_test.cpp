@@ -247,11 +247,20 @@ TEST(Playtest, MascaraGoesOnAStrip) {
 TEST(Playtest, ToolsChangeTheirLooks) {
   Beautician player({.level = 30});
   UseLevel("Restyled");
-  for (const auto& [step, card] : {std::pair(RemovingState, "HeartTweezers"), std::pair(BrushingState, "HeartBrush")}) {
-    player.PlayUntil(step);
-    player.TapOn(card);
-    player.Wait(0.8f);
-    player.Shot(card);
+  // The tweezers leave the eye to change; the brush changes where it is.
+  struct Change {
+    VelmoraStates step;
+    const char* card;
+    bool changedAtOnce;
+  };
+  for (const Change& change :
+       {Change{RemovingState, "HeartTweezers", false}, Change{BrushingState, "HeartBrush", true}}) {
+    player.PlayUntil(change.step);
+    player.TapOn(change.card);
+    player.Wait(0.1f);
+    EXPECT_EQ(player.Sees("HeartLook"), change.changedAtOnce) << change.card;
+    player.Wait(0.7f);
+    player.Shot(change.card);
     EXPECT_TRUE(player.Sees("HeartLook"));
     EXPECT_FALSE(player.Sees("MintLook") || player.Sees("PearlLook"));
     player.PlayStep();

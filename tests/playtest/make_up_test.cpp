@@ -1,5 +1,6 @@
 #include "game/character/face.h"
 #include "game/screens/end_level_screen.h"
+#include "game/tools/attachments.h"
 #include "game/tools/eyeliner.h"
 #include "game/treatment/make_up_base.h"
 #include "platform/base/rect.h"
@@ -175,6 +176,8 @@ TEST(Playtest, Eyeliner) {
     player.Shot("before");
     player.Swipe(Player::At(0.5f - 0.3f * Outward(eye), 0.4f), Player::At(0.5f, 0.4f));
     player.Shot("during");
+    EXPECT_GT(std::abs(glm::degrees(glm::roll(player.Find("Eyeliner/Tip/Model").LocalRotation()))), 4)
+        << "The pen rocks as it draws";
     EXPECT_GT(face.Share(kLiner, *cobalt, eye, kInnerEnd), 0.9f);
     EXPECT_EQ(face.Share(kLiner, *cobalt, eye, kOuterEnd), 0);
     if (eye == Left) {
@@ -213,8 +216,15 @@ TEST(Playtest, Lipstick) {
   player.Shot("bar");
   Take(player, "BubblegumLipstick", lipstick);
   player.Shot("before");
-  Dab(player, lipstick, {0.018f, -0.059f});
+  const SceneObject& stick = player.Find("Lipstick/Tip/Model");
+  const float press = player.Get<ToolLocalPositionSetterOnApplyRatio>("Lipstick/Tip/Model").positionOnApply.z;
+  player.Sweep(lipstick, {{0.018f, -0.059f}});
+  player.Hold(0.4f);
   player.Shot("during");
+  EXPECT_NEAR(stick.LocalPosition().z, press, press / 10) << "It presses on the lips";
+  player.Release();
+  player.Wait(0.5f);
+  EXPECT_NEAR(stick.LocalPosition().z, 0, press / 10);
   EXPECT_GT(face.Share(kLips, *pink, Left), 0.3f);
   EXPECT_LT(face.Share(kLips, *pink, Right), 0.03f);
   Undo(player);

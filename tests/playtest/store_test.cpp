@@ -179,4 +179,26 @@ TEST(Playtest, StoreRoomsOpenByDayAndCanBeFurnished) {
   player.Shot("salon");
 }
 
+TEST(Playtest, StoreByToggle) {
+  Beautician player;
+  player.WaitForClient();
+  const int level = ProgressionHelper::GameCoreProgression();
+  player.TapOn("StartScreen/StoreDoor");
+  for (const char* hidden : {"StartButtons", "StoreButton", "ShelfButton", "DaysBar", "CoinCounter"}) {
+    EXPECT_FALSE(player.Sees(std::string("StartScreen/") + hidden)) << hidden;
+  }
+  player.WaitUntil("the store", [&] { return IsInStore() && player.CanPress("StoreScreen/StoreDoor"); });
+  ExpectRoom(player, "Salon", true);
+  player.Shot("in-the-store");
+
+  player.TapOn("StoreScreen/StoreDoor");
+  EXPECT_FALSE(player.Sees("Tray") || player.Sees("LeaveStore") || player.Sees("RoomsBar"));
+  player.WaitUntil("the salon", [&] { return !IsInStore() && player.CanPress("StartScreen/StoreDoor"); });
+  player.WaitForClient();
+  player.Wait(kSettle);
+  player.Shot("back-in-the-salon");
+  EXPECT_EQ(ProgressionHelper::GameCoreProgression(), level);
+  EXPECT_TRUE(player.CanPress("StartButtons/TapToStart"));
+}
+
 }  // namespace

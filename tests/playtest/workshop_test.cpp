@@ -5,12 +5,16 @@
 #include "game/extras/demo_animation.h"
 #include "game/levels/vip_levels.h"
 #include "game/salon.h"
+#include "game/screens/round_bar.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/particles/particle_system.h"
 #include "platform/particles/trail_renderer.h"
+#include "platform/physics/collider.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "tests/support/matchers.h"
 #include "tests/support/player.h"
@@ -88,6 +92,30 @@ TEST(Playtest, Workshop) {
     player.TapOn("SlowMotion/Label");
     EXPECT_EQ(Clock::timeScale, scale);
   }
+
+  player.TapOn("GameTab");
+  player.Wait(0.1f);
+  EXPECT_FALSE(player.Get<Button>("RisingBar/Left").interactable) << "It is still rising";
+  for (const std::string bar : {"RoundBar", "StarBar"}) {
+    for (int value = 0; value < 3; ++value) {
+      player.TapOn(bar + "/Label");
+      player.Wait(1.5f);
+    }
+  }
+  player.Shot("game");
+  EXPECT_TRUE(player.Get<Button>("RisingBar/Left").interactable && player.Get<Button>("RisingBar/Right").interactable);
+  EXPECT_NEAR(place("RisingBar/Tray").y, 0, 1);
+  EXPECT_NEAR(place("RoundBar/Fill").x, -0.3f * player.Get<RectTransform>("RoundBar/Bar").Size().x, 10)
+      << "Its last value was seven tenths";
+  EXPECT_EQ(player.Get<RoundBarControlWithStarsSystem>("StarBar/Bar").GetNumberOfStars(), 3);
+  EXPECT_NEAR(player.Find("StarBar/Third/Won").LocalScale().x, 1, 0.01f);
+  const Vec3 tip = player.Find("ToolTip/Tip").Position();
+  const Vec3 ball = player.Find("ToolTip/Ball").Position();
+  const float radius = player.Get<SphereCollider>("ToolTip/Ball").radius * player.Find("ToolTip/Ball").Scale().x;
+  EXPECT_THAT(player.Find("ToolTip/Dot").Position(), IsNear(ball + Normalized(tip - ball) * radius));
+  EXPECT_THAT(player.Find("ToolTip/Arrow").Forward(), IsNear(Normalized(tip - player.Find("MainCamera").Position())));
+  player.WaitUntil("a timeline",
+                   [&] { return player.Get<TimelineBlendMixer>("RandomTimeline/Block").IsTimelinePlaying(); });
 
   player.TapOn("NextLevel");
   player.WaitUntil("a level", [] { return Scene::Find("Core1") && !Scene::Find("Workshop"); });

@@ -8,6 +8,7 @@
 
 #include "framework/core/save_store.h"
 #include "game/salon.h"
+#include "platform/app/browser.h"
 #include "platform/base/log.h"
 #include "platform/storage/files.h"
 
@@ -35,6 +36,7 @@ TestSurroundings::TestSurroundings() : home_(std::filesystem::temp_directory_pat
   KZ_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
   Assets::AddFolder(ExecutableFolder().parent_path() / "fixtures");
   Log::SetSink(WatchLog);
+  Browser::enabled = false;
 }
 
 TestSurroundings::~TestSurroundings() { std::filesystem::remove_all(home_); }
