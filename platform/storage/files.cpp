@@ -11,6 +11,15 @@ namespace {
 
 constexpr const char* kGameFolderName = "salon";
 
+WriteWatcher& Watcher() {
+  static WriteWatcher watcher;
+  return watcher;
+}
+
+void Notify(const std::filesystem::path& file, WriteStage stage) {
+  if (Watcher()) Watcher()(file, stage);
+}
+
 [[noreturn]] void ThrowErrno(std::string_view failure, const std::filesystem::path& file) {
   const int code = errno;
   throw std::system_error(code, std::generic_category(), std::string(failure) + " " + file.string());
@@ -71,10 +80,15 @@ std::string ReadFile(const std::filesystem::path& file) {
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content) {
   const std::filesystem::path temporary = file.string() + ".tmp";
   const Descriptor descriptor(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-  if (!descriptor.IsOpen() || !WriteAndFlush(descriptor, content) || rename(temporary.c_str(), file.c_str()) != 0) {
+  const bool whole = descriptor.IsOpen() && WriteAndFlush(descriptor, content);
+  if (whole) Notify(file, WriteStage::BeforeRename);
+  if (!whole || rename(temporary.c_str(), file.c_str()) != 0) {
     const int cause = errno;
     unlink(temporary.c_str());
     errno = cause;
     ThrowErrno("Cannot write", file);
   }
+  Notify(file, WriteStage::AfterRename);
 }
+
+void WatchWrites(WriteWatcher watcher) { Watcher() = std::move(watcher); }
