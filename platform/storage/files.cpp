@@ -6,10 +6,12 @@
 
 #include <array>
 #include <system_error>
+#include <vector>
 
 namespace {
 
 constexpr const char* kGameFolderName = "salon";
+constexpr const char* kUnfinished = ".tmp";
 
 WriteWatcher& Watcher() {
   static WriteWatcher watcher;
@@ -78,7 +80,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content) {
-  const std::filesystem::path temporary = file.string() + ".tmp";
+  const std::filesystem::path temporary = file.string() + kUnfinished;
   const Descriptor descriptor(temporary, O_WRONLY | O_CREAT | O_TRUNC);
   const bool whole = descriptor.IsOpen() && WriteAndFlush(descriptor, content);
   if (whole) Notify(file, WriteStage::BeforeRename);
@@ -89,6 +91,13 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
     ThrowErrno("Cannot write", file);
   }
   Notify(file, WriteStage::AfterRename);
+}
+
+void RemoveUnfinishedWrites(const std::filesystem::path& folder) {
+  const std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(folder), {});
+  for (const std::filesystem::path& file : files) {
+    if (file.extension() == kUnfinished) std::filesystem::remove(file);
+  }
 }
 
 void WatchWrites(WriteWatcher watcher) { Watcher() = std::move(watcher); }

@@ -18,6 +18,9 @@ std::string ReadFile(const std::filesystem::path& file);
 /// before or all of `content`. Throws `std::system_error`, naming the file.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
 
+/// Removes what `WriteFileAtomically` leaves in `folder` when the program ends in the middle of it.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder);
+
 /// The moments of a write that a test may stop the game at: the new content is whole beside the file, or has just
 /// replaced it.
 enum class WriteStage { BeforeRename, AfterRename };

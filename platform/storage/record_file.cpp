@@ -123,6 +123,7 @@ GroupWritten WriteRecordFiles(const std::filesystem::path& folder, const std::ve
 
 std::vector<RecordWrite> FinishInterruptedWrites(const std::filesystem::path& folder) {
   const std::filesystem::path journal = folder / kJournalName;
+  TryTo([&] { RemoveUnfinishedWrites(folder); });
   if (!std::filesystem::exists(journal)) return {};
   std::vector<RecordWrite> group;
   try {

@@ -35,6 +35,6 @@ enum class GroupWritten {
 /// is logged as a warning, never thrown.
 GroupWritten WriteRecordFiles(const std::filesystem::path& folder, const std::vector<RecordWrite>& group);
 
-/// Completes the group whose writing a crash interrupted, if any. Gives back what it could not write, whose journal
-/// stays; nothing when all is well.
+/// Completes the group whose writing a crash interrupted, if any, and clears away what interrupted writes left. Gives
+/// back what it could not write, whose journal stays; nothing when all is well.
 std::vector<RecordWrite> FinishInterruptedWrites(const std::filesystem::path& folder);
