@@ -72,7 +72,7 @@ std::optional<DataNode> Saves::Load(const std::string& fileName) {
 }
 
 void Saves::Save(const std::string& fileName, DataNode fields) {
-  KZ_SavingSystem_SaveUtility::GetFilePath(fileName);
+  KZ_SavingSystem_SaveUtility::GetFilePath(fileName);  // Refuses a name that would lead out of the folder.
   RecordWrite write{FileNameOf(fileName), fileName, std::move(fields)};
   if (groupDepth > 0) {
     together.insert_or_assign(write.fileName, std::move(write));
@@ -139,6 +139,7 @@ void KZ_GameManagement_MainUserDataSaver::DeleteSaveFilesIfOldVersion() {
 void KZ_GameManagement_MainUserDataSaver::DeleteSaveFiles() {
   Preferences::DeleteAll();
   unsaved.clear();
+  failing = false;
   fs::remove_all(ApplicationDataPathProvider::Path());
   CreateDirectoryIfNotExists();
 }
