@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find $(wildcard art bench framework game platform tests tools) -name '*.cpp' -o -name '*.h')
 
-.PHONY: build play test sanitize soak bench format format-check setup
+.PHONY: build play test sanitize tsan soak bench format format-check setup
 
 build: build/release/build.ninja | setup
 	cmake --build --preset release -j $(JOBS)
@@ -16,6 +16,11 @@ test: build
 sanitize: build/sanitize/build.ninja | setup
 	cmake --build --preset sanitize -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
+
+# Without address randomisation, whose wide range this kernel may give leaves the thread sanitizer no room.
+tsan: build/tsan/build.ninja | setup
+	cmake --build --preset tsan -j $(JOBS)
+	setarch $(shell uname -m) -R ctest --preset tsan -j $(JOBS)
 
 # Ten hours of game time, in as many sittings.
 soak: build

@@ -38,6 +38,7 @@ void Manager::LoadResources() {
 void Manager::UseThisInsteadOfAwake() {
   LoadResources();
   KZ_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
+  KZ_GameManagement_MainUserDataSaver::FinishInterruptedSaves();
   KZ_GameManagement_MainUserDataSaver::MoveDamagedFilesAside();
   KZ_GameManagement_MainUserDataSaver::DeleteSaveFilesIfOldVersion();
   SubscribeEvents();

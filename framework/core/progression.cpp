@@ -50,6 +50,8 @@ void Manager::SetMainProgression(int mainProgression) {
 void Manager::SaveMainProgression() const { Saves::SaveData(MainRecord{.mainProgression = MainProgression}); }
 
 void Manager::MakeProgression() {
+  // Together, so that however the game ends the cores' counters add up to the main progression.
+  const KZ_SavingSystem_SaveTogether together;
   MakeProgressionForCore(KZ_SceneManagement_LoaderDataPreparer::Instance().GetCurrentCore().Name());
   SetMainProgression(MainProgression + 1);
 }

@@ -7,6 +7,47 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+using Saves = KZ_SavingSystem_SavingManager;
+using Group = std::map<std::string, RecordWrite>;  ///< By file name.
+
+/// What was saved and is not in its file yet.
+Group unsaved;
+/// What the open group has saved.
+Group together;
+int groupDepth = 0;
+bool failing = false;
+
+std::string FileNameOf(const std::string& fileName) { return fileName + KZ_SavingSystem_SaveUtility::kExtension; }
+
+void Fail() {
+  if (!std::exchange(failing, true)) Saves::SavingFailed.Emit();
+}
+
+/// Writes what waits with `more`, and keeps all of it waiting when that fails, or only what waited before when `more`
+/// is to be forgotten then.
+bool Write(const Group& more, KZ_SavingSystem_SaveTogether::IfUnsaved ifUnsaved) {
+  Group group = unsaved;
+  for (const auto& [file, write] : more) group.insert_or_assign(file, write);
+  if (group.empty()) return true;
+  std::vector<RecordWrite> writes;
+  for (const auto& [file, write] : group) writes.push_back(write);
+  const GroupWritten written = WriteRecordFiles(ApplicationDataPathProvider::Path(), writes);
+  if (written == GroupWritten::Whole) {
+    unsaved.clear();
+    failing = false;
+    return true;
+  }
+  if (written == GroupWritten::Promised || ifUnsaved == KZ_SavingSystem_SaveTogether::IfUnsaved::KeepTrying) {
+    unsaved = std::move(group);
+  }
+  Fail();
+  return written == GroupWritten::Promised;
+}
+
+}  // namespace
+
 fs::path ApplicationDataPathProvider::Path() { return UserFolder() / FolderName; }
 
 fs::path KZ_SavingSystem_SaveUtility::GetFilePath(const std::string& fileName) {
@@ -22,12 +63,63 @@ std::optional<DataNode> KZ_SavingSystem_SaveUtility::LoadFile(const std::string&
   return fs::exists(file) ? std::optional(ReadRecordFile(file, fileName)) : std::nullopt;
 }
 
+std::optional<DataNode> Saves::Load(const std::string& fileName) {
+  for (const Group* group : {&together, &unsaved}) {
+    const auto found = group->find(FileNameOf(fileName));
+    if (found != group->end()) return found->second.fields;
+  }
+  return KZ_SavingSystem_SaveUtility::LoadFile(fileName);
+}
+
+void Saves::Save(const std::string& fileName, DataNode fields) {
+  KZ_SavingSystem_SaveUtility::GetFilePath(fileName);  // Refuses a name that would lead out of the folder.
+  RecordWrite write{FileNameOf(fileName), fileName, std::move(fields)};
+  if (groupDepth > 0) {
+    together.insert_or_assign(write.fileName, std::move(write));
+  } else {
+    Write({{write.fileName, write}}, KZ_SavingSystem_SaveTogether::IfUnsaved::KeepTrying);
+  }
+}
+
+bool Saves::CanSave() { return unsaved.empty(); }
+
+bool Saves::RetryUnsaved() { return Write({}, KZ_SavingSystem_SaveTogether::IfUnsaved::KeepTrying); }
+
+KZ_SavingSystem_SaveTogether::KZ_SavingSystem_SaveTogether(IfUnsaved ifUnsaved)
+    : ifUnsaved_(ifUnsaved), exceptionsBefore_(std::uncaught_exceptions()) {
+  ++groupDepth;
+}
+
+KZ_SavingSystem_SaveTogether::~KZ_SavingSystem_SaveTogether() {
+  if (!open_) return;
+  if (std::uncaught_exceptions() == exceptionsBefore_) {
+    Commit();
+  } else if (--groupDepth == 0) {
+    together.clear();
+  }
+}
+
+bool KZ_SavingSystem_SaveTogether::Commit() {
+  open_ = false;
+  if (--groupDepth > 0) return true;
+  const bool saved = Write(std::exchange(together, {}), ifUnsaved_);
+  if (!saved && ifUnsaved_ == IfUnsaved::Forget) Forgotten.Emit();
+  return saved;
+}
+
 void KZ_SavingSystem_SaveUtility::SaveFile(const std::string& fileName, const DataNode& state) {
   WriteRecordFile(GetFilePath(fileName), fileName, state);
 }
 
 void KZ_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists() {
   fs::create_directories(ApplicationDataPathProvider::Path());
+}
+
+void KZ_GameManagement_MainUserDataSaver::FinishInterruptedSaves() {
+  for (RecordWrite& write : FinishInterruptedWrites(ApplicationDataPathProvider::Path())) {
+    unsaved.insert_or_assign(write.fileName, std::move(write));
+  }
+  if (!unsaved.empty()) Fail();
 }
 
 void KZ_GameManagement_MainUserDataSaver::MoveDamagedFilesAside() {
@@ -46,6 +138,8 @@ void KZ_GameManagement_MainUserDataSaver::DeleteSaveFilesIfOldVersion() {
 
 void KZ_GameManagement_MainUserDataSaver::DeleteSaveFiles() {
   Preferences::DeleteAll();
+  unsaved.clear();
+  failing = false;
   fs::remove_all(ApplicationDataPathProvider::Path());
   CreateDirectoryIfNotExists();
 }

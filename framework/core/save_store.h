@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/core/singleton.h"
+#include "platform/base/callback.h"
 
 /// The base of a save record: a plain struct with `Describe` and `kRecordName`, which names its file.
 struct KZ_SavingSystem_SaveData {};
@@ -28,18 +29,61 @@ class KZ_SavingSystem_SaveUtility {
 };
 
 /// The naming layer: one file for each record class and extra id.
+///
+/// A save that cannot be written (the disk is full, the folder is read-only) does not stop the game: the record waits
+/// in memory, reads find it there, and it is written with the next save or `RetryUnsaved`. `SavingFailed` tells of
+/// it once until saving works again.
 class KZ_SavingSystem_SavingManager {
  public:
-  /// What the file holds now; a fresh record when there is no file.
+  /// What was saved last; a fresh record when nothing was.
   template <std::derived_from<KZ_SavingSystem_SaveData> T>
   static T ReadData(const std::string& extraId = "") {
-    const std::optional<DataNode> saved = KZ_SavingSystem_SaveUtility::LoadFile(T::kRecordName + extraId);
+    const std::optional<DataNode> saved = Load(T::kRecordName + extraId);
     return saved ? ReadValue<T>(*saved) : T();
   }
   template <std::derived_from<KZ_SavingSystem_SaveData> T>
   static void SaveData(const T& saveData, const std::string& extraId = "") {
-    KZ_SavingSystem_SaveUtility::SaveFile(T::kRecordName + extraId, Codec<T>::Write(saveData));
+    Save(T::kRecordName + extraId, Codec<T>::Write(saveData));
   }
+
+  /// False while some record waits to be written.
+  static bool CanSave();
+  /// Writes what waits; true when nothing waits any more.
+  static bool RetryUnsaved();
+  static inline Signal<> SavingFailed;
+
+ private:
+  friend class KZ_SavingSystem_SaveTogether;
+  friend class KZ_GameManagement_MainUserDataSaver;
+
+  static std::optional<DataNode> Load(const std::string& fileName);
+  static void Save(const std::string& fileName, DataNode fields);
+};
+
+/// Makes the records saved while it lives reach their files together, so that however the game ends, all of them are
+/// saved or none. One made while another lives joins that one, and the outer one decides.
+class KZ_SavingSystem_SaveTogether {
+ public:
+  enum class IfUnsaved {
+    KeepTrying,  ///< The records wait to be written, as single saves do.
+    Forget,      ///< They are dropped, and the caller undoes what it changed.
+  };
+
+  explicit KZ_SavingSystem_SaveTogether(IfUnsaved ifUnsaved = IfUnsaved::KeepTrying);
+  KZ_SavingSystem_SaveTogether(const KZ_SavingSystem_SaveTogether&) = delete;
+  /// Commits, unless that was done, or an exception leaves the group: then it saves nothing.
+  ~KZ_SavingSystem_SaveTogether();
+
+  /// False when the records could not be saved. Inside another group: true, and that one commits them.
+  bool Commit();
+
+  /// When a `Forget` group could not be saved, so that the player hears that what she did was undone.
+  static inline Signal<> Forgotten;
+
+ private:
+  IfUnsaved ifUnsaved_;
+  int exceptionsBefore_;
+  bool open_ = true;
 };
 
 /// The save store's front: `ReadData<T>()` and `SaveData(record)`.
@@ -50,6 +94,8 @@ class KZ_DataControl_UserDataController : public KZ_Patterns_SingletonMono<KZ_Da
 class KZ_GameManagement_MainUserDataSaver {
  public:
   static void CreateDirectoryIfNotExists();
+  /// Writes the records that the last run was saving together when it ended.
+  static void FinishInterruptedSaves();
   /// So that a damaged file costs the player that one record, and not the game.
   static void MoveDamagedFilesAside();
   /// Wipes everything when the development settings say so. No saved version is old yet.

@@ -43,6 +43,26 @@ void KZ_Coinsystem_CoinManager::SaveCoins() {
   WriteCoins(totalCoins_);
 }
 
+void KZ_Coinsystem_CoinManager::KeepCache() { WriteCoins(SaturateCoins(int64_t{totalCoins_} + coinsInCache)); }
+
+bool KZ_Coinsystem_CoinManager::Pay(int amount, const std::function<void()>& purchase) {
+  const auto undo = [this, total = totalCoins_, cache = coinsInCache] {
+    totalCoins_ = total;
+    coinsInCache = cache;
+  };
+  try {
+    KZ_SavingSystem_SaveTogether together(KZ_SavingSystem_SaveTogether::IfUnsaved::Forget);
+    ReduceCoins(amount, true);
+    purchase();
+    if (together.Commit()) return true;
+  } catch (...) {
+    undo();
+    throw;
+  }
+  undo();
+  return false;
+}
+
 void KZ_Coinsystem_CoinManager::RequestCoins(RequestCoinEventArgs& args) { args.numberOfCoins = totalCoins_; }
 
 int KZ_Coinsystem_CoinManager::ReadCoins() {

@@ -29,6 +29,12 @@ class KZ_Coinsystem_CoinManager : public KZ_Patterns_SingletonMono<KZ_Coinsystem
   void ReduceCoins(int amount, bool save);
   /// Moves the cache into the total and saves that.
   void SaveCoins();
+  /// Saves the total with the cache, which stays the cache until it is banked: the coins are the player's even if the
+  /// game ends first, and banking them later saves the same amount.
+  void KeepCache();
+  /// Spends `amount` and runs `purchase`, which saves what it gives, so that the two are saved together. When they
+  /// cannot be, neither is: the wallet is as it was, and the answer is false.
+  bool Pay(int amount, const std::function<void()>& purchase);
   void RequestCoins(RequestCoinEventArgs& args);
 
   void SubscribeEvents() override;

@@ -9,6 +9,7 @@
 #include "framework/ui/options_panel.h"
 #include "framework/ui/progress_bar.h"
 #include "framework/ui/reward_buttons.h"
+#include "framework/ui/save_banner.h"
 #include "framework/ui/ui_manager.h"
 #include "platform/data/types.h"
 
@@ -27,4 +28,5 @@ void RegisterInterfaceTypes() {
                   KZ_UIComponents_UiEndLevelControl>();
   Types::Register<KZ_Guide_GuideWithTypeUI, KZ_Guide_Instructions, KZ_Guide_Guide, KZ_Guide_GuideUIElementActivator,
                   KZ_Guide_GuideWithTypeUIActivator, KZ_Guide_GuidesManager, KZ_Guide_ButtonInstructions>();
+  Types::Register<SaveBanner>();
 }

@@ -32,6 +32,6 @@ void GamePlayingStateOnMiniGameChooseBattle::StartGame() {
 }
 
 void GameLoseStateOnMiniGameChooseBattle::OnEnter() {
-  KZ_Events_Progression_ProgressionEvent::Send();
+  SaveLevelPlayed(true);
   ShowLoseCamera();
 }

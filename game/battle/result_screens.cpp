@@ -77,7 +77,7 @@ void Panel::Describe(Fields& fields) {
 }
 
 void Panel::OnCreate() {
-  SetCoins(ScreenHolder::chooseBattleIsWin ? kWinCoins : kLossCoins);
+  SetCoins(Reward(ScreenHolder::chooseBattleIsWin));
   Offer(continueButtonAdsLocation, {this, &Panel::OnClickClaim2X}, {this, &Panel::OnClickNoThanks});
   ConnectEndAction([] { KZ_Events_Level_LoadCurrentProgressionEvent::Send(); });
   KZ_Audio_Manager::Instance().PlaySound(Sound::UiEndLevelScreenHartsBar);
@@ -105,5 +105,6 @@ void Panel::ShowCoins() {
   FlyCoins();
   auto& wallet = KZ_Coinsystem_CoinManager::Instance();
   Log::Info("Total coins before add {}", wallet.TotalCoins());
-  wallet.AddCoins(NumberOfCoinsToAdd, true);
+  // The battle's end has put the plain reward in the wallet's cache already.
+  wallet.AddCoins(NumberOfCoinsToAdd - Reward(ScreenHolder::chooseBattleIsWin), true);
 }

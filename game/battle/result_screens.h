@@ -63,6 +63,9 @@ class ChooseBattleEndScreenPanel : public RewardScreen<Component> {
   static constexpr int kWinCoins = 500;
   static constexpr int kLossCoins = 100;
 
+  /// What the battle pays before any video.
+  static int Reward(bool won) { return won ? kWinCoins : kLossCoins; }
+
   void Describe(Fields& fields) override;
   void ShowEndScreen() override { Owner().SetActive(true); }
   void SetCoins(int amount);

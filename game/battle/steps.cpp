@@ -3,6 +3,7 @@
 #include "framework/core/debug_log.h"
 #include "framework/events/events.h"
 #include "framework/services/feedback.h"
+#include "framework/ui/coins.h"
 #include "game/battle/competitor_screens.h"
 #include "game/battle/game_states.h"
 #include "game/battle/result_screens.h"
@@ -67,6 +68,8 @@ void MiniGameChooseBattleEndState::OnEnter() {
   CalculateLikes();
   const bool lost = CompetitorEndScreen::isFail;
   const float seconds = Battle().DoEndScreen();
+  // Earned now, so that the end state saves the coins with the progression.
+  KZ_Coinsystem_CoinManager::Instance().AddCoins(ChooseBattleEndScreenPanel::Reward(!lost), false);
   GameStateManager::Instance->SetBehaviour(lost ? StateType::Of<GameLoseStateOnMiniGameChooseBattle>()
                                                 : StateType::Of<GameWinStateOnMiniGameChooseBattle>());
   After(seconds, [lost] {

@@ -5,6 +5,7 @@
 #include "framework/events/events.h"
 #include "framework/services/analytics.h"
 #include "framework/services/vibration.h"
+#include "framework/ui/coins.h"
 #include "framework/ui/guide_ui.h"
 #include "game/character/character.h"
 #include "game/levels/chair.h"
@@ -112,8 +113,14 @@ void GamePlayingState::SendEndLevelAnalyticsEvent() {
   KZ_Analytics_Manager::Instance().EndLevel(SdkHelper::RegularMissionId());
 }
 
+void SaveLevelPlayed(bool advances) {
+  const KZ_SavingSystem_SaveTogether together;
+  if (advances) KZ_Events_Progression_ProgressionEvent::Send();
+  KZ_Coinsystem_CoinManager::Instance().KeepCache();
+}
+
 void GameWinState::OnEnter() {
-  KZ_Events_Progression_ProgressionEvent::Send();
+  SaveLevelPlayed(true);
   SendLevelUpEvent();
 }
 

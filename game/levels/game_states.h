@@ -73,6 +73,10 @@ class GamePlayingState : public GameState {
   bool isQuitting = false;
 };
 
+/// Counts the level as played: advances the progression when `advances`, and keeps the coins that the wallet holds in
+/// its cache, all in one save, so that closing the game on the reward screens that follow loses neither.
+void SaveLevelPlayed(bool advances);
+
 /// Advances the progression. The end-of-level screens ask for the next level.
 class GameWinState : public GameState {
  public:

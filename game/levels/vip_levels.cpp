@@ -31,6 +31,8 @@ bool VipLevelDataProvider::HasVipLevel() const {
 }
 
 void VipLevelDataProvider::CloseOffer() {
+  // Together, so that the VIP counter never moves without the offer being closed, or the other way round.
+  const KZ_SavingSystem_SaveTogether together;
   AddPlayedVipLevel(MainProgression());
   KZ_ProgressionSystem_ProgressionManager::Instance().MakeProgressionForCore(
       KZ_SceneManagement_SceneLoader::Instance().CoreName());

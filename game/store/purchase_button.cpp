@@ -93,18 +93,23 @@ void StoreButton::ButtonClickedWithAd() {
 
 void StoreButton::ButtonClickedWithCoin() {
   if (!MakePurchaseIfHasMoney(_upgradeItemMetadata.coin)) return;
-  MakeUpgrade();
+  AnnounceUpgrade();
   KZ_Events_Coin_UpdateCoinCountersEvent::Send();
 }
 
 bool StoreButton::MakePurchaseIfHasMoney(int coin) {
   if (!Wallet().HasCoins(coin)) return false;
-  Wallet().ReduceCoins(coin, true);
-  return true;
+  return Wallet().Pay(coin, [this] { StoreUpgradeManager::Instance().SaveUpgrade(*storeUpgradeType); });
 }
 
 void StoreButton::MakeUpgrade() {
-  StoreUpgradeManager::Instance().Upgrade(*storeUpgradeType);
+  KZ_SavingSystem_SaveTogether upgrade(KZ_SavingSystem_SaveTogether::IfUnsaved::Forget);
+  StoreUpgradeManager::Instance().SaveUpgrade(*storeUpgradeType);
+  if (upgrade.Commit()) AnnounceUpgrade();
+}
+
+void StoreButton::AnnounceUpgrade() {
+  StoreEvents::Upgraded.Emit(*storeUpgradeType);
   OnUpgradeInput.Emit();
 }
 

@@ -55,11 +55,14 @@ class StoreButton : public KZ_UISystem_UIElement {
 
  private:
   static void ButtonSound();
-  static bool MakePurchaseIfHasMoney(int coin);
+  /// Pays, and records the purchase with the payment.
+  bool MakePurchaseIfHasMoney(int coin);
   void Offer(UpgradeItemMetadata next);
   void ShowFull();
   void OnAdReward() { MakeUpgrade(); }
+  /// Records the purchase, or nothing when it cannot be saved.
   void MakeUpgrade();
+  void AnnounceUpgrade();
 
   UpgradeItemMetadata _upgradeItemMetadata;
 };

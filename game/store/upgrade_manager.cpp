@@ -24,10 +24,14 @@ int StoreUpgradeManager::GetUpgradeLevel(const StoreUpgradeType& type) const {
 }
 
 void StoreUpgradeManager::Upgrade(const StoreUpgradeType& type) {
+  SaveUpgrade(type);
+  StoreEvents::Upgraded.Emit(type);
+}
+
+void StoreUpgradeManager::SaveUpgrade(const StoreUpgradeType& type) {
   auto record = Saves::ReadData<UpgradeSaveData>();
   KZ_Utility_DictionaryUtility::SetOrAdd(record.upgradeLevels, type.ID(), GetUpgradeLevel(type) + 1);
   Saves::SaveData(record);
-  StoreEvents::Upgraded.Emit(type);
 }
 
 void StoreUpgradeManager::SetToStore() { KZ_GameManagement_GameManager::Instance().LoadAdditionalCore("store"); }

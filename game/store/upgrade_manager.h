@@ -24,8 +24,11 @@ class StoreUpgradeManager : public KZ_Patterns_SingletonMono<StoreUpgradeManager
 
   /// The position of the last item bought.
   int GetUpgradeLevel(const StoreUpgradeType& type) const;
-  /// Records the purchase of the next item. The price, and whether there is such an item, are the caller's to check.
+  /// Records the purchase of the next item and announces it. The price, and whether there is such an item, are the
+  /// caller's to check.
   void Upgrade(const StoreUpgradeType& type);
+  /// Records it only.
+  void SaveUpgrade(const StoreUpgradeType& type);
 
   /// Nothing before the first item; past the last, that one with the metadata of a full category.
   template <class Item>

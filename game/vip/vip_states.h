@@ -30,7 +30,10 @@ class VipLevelPlayingState : public GamePlayingState {
 /// Leaves the progression where it is, so that the regular level of the same number follows.
 class VipLevelWinState : public GameWinState {
  public:
-  void OnEnter() override { SendLevelUpEvent(); }
+  void OnEnter() override {
+    SaveLevelPlayed(false);
+    SendLevelUpEvent();
+  }
 
  private:
   void SendLevelUpEvent() override {}

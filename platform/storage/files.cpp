@@ -6,10 +6,21 @@
 
 #include <array>
 #include <system_error>
+#include <vector>
 
 namespace {
 
 constexpr const char* kGameFolderName = "salon";
+constexpr const char* kUnfinished = ".tmp";
+
+WriteWatcher& Watcher() {
+  static WriteWatcher watcher;
+  return watcher;
+}
+
+void Notify(const std::filesystem::path& file, WriteStage stage) {
+  if (Watcher()) Watcher()(file, stage);
+}
 
 [[noreturn]] void ThrowErrno(std::string_view failure, const std::filesystem::path& file) {
   const int code = errno;
@@ -69,12 +80,24 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content) {
-  const std::filesystem::path temporary = file.string() + ".tmp";
+  const std::filesystem::path temporary = file.string() + kUnfinished;
   const Descriptor descriptor(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-  if (!descriptor.IsOpen() || !WriteAndFlush(descriptor, content) || rename(temporary.c_str(), file.c_str()) != 0) {
+  const bool whole = descriptor.IsOpen() && WriteAndFlush(descriptor, content);
+  if (whole) Notify(file, WriteStage::BeforeRename);
+  if (!whole || rename(temporary.c_str(), file.c_str()) != 0) {
     const int cause = errno;
     unlink(temporary.c_str());
     errno = cause;
     ThrowErrno("Cannot write", file);
   }
+  Notify(file, WriteStage::AfterRename);
 }
+
+void RemoveUnfinishedWrites(const std::filesystem::path& folder) {
+  const std::vector<std::filesystem::path> files(std::filesystem::directory_iterator(folder), {});
+  for (const std::filesystem::path& file : files) {
+    if (file.extension() == kUnfinished) std::filesystem::remove(file);
+  }
+}
+
+void WatchWrites(WriteWatcher watcher) { Watcher() = std::move(watcher); }

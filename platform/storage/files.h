@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,3 +17,13 @@ std::string ReadFile(const std::filesystem::path& file);
 /// Replaces the file's content at one stroke: after a failure, a crash or a power cut it holds either what it held
 /// before or all of `content`. Throws `std::system_error`, naming the file.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
+
+/// Removes what `WriteFileAtomically` leaves in `folder` when the program ends in the middle of it.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder);
+
+/// The moments of a write that a test may stop the game at: the new content is whole beside the file, or has just
+/// replaced it.
+enum class WriteStage { BeforeRename, AfterRename };
+using WriteWatcher = std::function<void(const std::filesystem::path& file, WriteStage stage)>;
+/// For tests only: `watcher` hears every write of `WriteFileAtomically`. An empty one stops the watching.
+void WatchWrites(WriteWatcher watcher);

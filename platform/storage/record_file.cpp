@@ -12,6 +12,8 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kDeepest = 32;
+constexpr const char* kJournalName = "writes.journal";
+constexpr const char* kJournalRecord = "journal";
 
 Json ToJson(const DataNode& node) {
   if (node.IsScalar()) return node.Text();
@@ -65,4 +67,72 @@ void MoveAsideIfDamaged(const std::filesystem::path& file, const std::string& re
     std::filesystem::rename(file, aside);
     Log::Warning("{}. It is kept as {}, and this record starts afresh.", error.what(), aside.filename().string());
   }
+}
+
+namespace {
+
+DataNode JournalOf(const std::vector<RecordWrite>& group) {
+  DataNode entries(DataNode::Kind::List);
+  for (const RecordWrite& write : group) {
+    DataNode entry(DataNode::Kind::Map);
+    entry.Set("file", DataNode(write.fileName));
+    entry.Set("record", DataNode(write.recordName));
+    entry.Set("fields", write.fields);
+    entries.Append(std::move(entry));
+  }
+  DataNode journal(DataNode::Kind::Map);
+  journal.Set("writes", std::move(entries));
+  return journal;
+}
+
+std::vector<RecordWrite> GroupOf(const DataNode& journal) {
+  std::vector<RecordWrite> group;
+  for (const DataNode& entry : journal.Require("writes").Items()) {
+    const std::string& file = entry.Require("file").Text();
+    if (std::filesystem::path(file).filename() != file) entry.Fail("a journal names only files beside it");
+    group.push_back({file, entry.Require("record").Text(), entry.Require("fields")});
+  }
+  return group;
+}
+
+bool TryTo(const auto& write) {
+  try {
+    write();
+    return true;
+  } catch (const std::system_error& error) {
+    Log::Warning("{}", error.what());
+    return false;
+  }
+}
+
+}  // namespace
+
+GroupWritten WriteRecordFiles(const std::filesystem::path& folder, const std::vector<RecordWrite>& group) {
+  const std::filesystem::path journal = folder / kJournalName;
+  const bool together = group.size() > 1;
+  if (together && !TryTo([&] { WriteRecordFile(journal, kJournalRecord, JournalOf(group)); })) {
+    return GroupWritten::Failed;
+  }
+  bool whole = true;
+  for (const RecordWrite& write : group) {
+    whole = whole && TryTo([&] { WriteRecordFile(folder / write.fileName, write.recordName, write.fields); });
+  }
+  if (whole && together) whole = TryTo([&] { std::filesystem::remove(journal); });
+  return whole ? GroupWritten::Whole : together ? GroupWritten::Promised : GroupWritten::Failed;
+}
+
+std::vector<RecordWrite> FinishInterruptedWrites(const std::filesystem::path& folder) {
+  const std::filesystem::path journal = folder / kJournalName;
+  TryTo([&] { RemoveUnfinishedWrites(folder); });
+  if (!std::filesystem::exists(journal)) return {};
+  std::vector<RecordWrite> group;
+  try {
+    group = GroupOf(ReadRecordFile(journal, kJournalRecord));
+  } catch (const DataError& error) {
+    // Only a journal that was written whole is ever in place, so this one was not written by the game.
+    Log::Warning("{}. The writes it held are dropped.", error.what());
+    return TryTo([&] { std::filesystem::remove(journal); }) ? std::vector<RecordWrite>() : group;
+  }
+  Log::Info("Completing {} saves that the last run left unfinished", group.size());
+  return WriteRecordFiles(folder, group) == GroupWritten::Whole ? std::vector<RecordWrite>() : group;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/data/data_node.h"
 
@@ -15,3 +16,25 @@ DataNode ReadRecordFile(const std::filesystem::path& file, const std::string& re
 
 /// Gives a file that `ReadRecordFile` refuses another name beside it, and says so in the log.
 void MoveAsideIfDamaged(const std::filesystem::path& file, const std::string& recordName);
+
+/// One record file of a group that is written together.
+struct RecordWrite {
+  std::string fileName;  ///< Within the group's folder.
+  std::string recordName;
+  DataNode fields;
+};
+
+enum class GroupWritten {
+  Whole,     ///< Every file holds its new record.
+  Promised,  ///< The journal holds them all, so they will be whole by the next start, but some files are not yet.
+  Failed,    ///< Nothing changed.
+};
+
+/// Writes a group of record files in `folder` so that a crash at any moment changes all of them or none: a group of
+/// more than one goes first into a journal beside them, which `FinishInterruptedWrites` completes. A write that fails
+/// is logged as a warning, never thrown.
+GroupWritten WriteRecordFiles(const std::filesystem::path& folder, const std::vector<RecordWrite>& group);
+
+/// Completes the group whose writing a crash interrupted, if any, and clears away what interrupted writes left. Gives
+/// back what it could not write, whose journal stays; nothing when all is well.
+std::vector<RecordWrite> FinishInterruptedWrites(const std::filesystem::path& folder);

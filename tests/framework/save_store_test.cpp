@@ -11,6 +11,7 @@
 #include "game/salon.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/record_file.h"
 #include "tests/support/test.h"
 
 using testing::HasSubstr;
@@ -77,19 +78,95 @@ TEST(SaveStore, AnIdCannotLeaveTheFolder) {
   }
 }
 
-TEST(SaveStore, AFullDiskIsAnErrorAndLeavesTheOldFileWhole) {
+/// Runs `fill` where no file may grow past a few hundred bytes, as on a full disk.
+void WithAFullDisk(const std::function<void()>& fill) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit room{};
+  getrlimit(RLIMIT_FSIZE, &room);
+  const rlimit noRoom{1000, room.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &noRoom);
+  fill();
+  setrlimit(RLIMIT_FSIZE, &room);
+}
+
+int SavedNumber(const std::string& extraId = "") {
+  return ReadValue<int>(
+      ReadRecordFile(FileOf(Everything::kRecordName + extraId), Everything::kRecordName + extraId).Require("number"));
+}
+
+TEST(SaveStore, ASaveOnAFullDiskWaitsUntilThereIsRoomAndLeavesTheOldFileWhole) {
   Saves::SaveData(Numbered(1, 10));
   InAnotherProcess([] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit room{};
-    getrlimit(RLIMIT_FSIZE, &room);
-    const rlimit noRoom{1000, room.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &noRoom);
-    const std::string failure = FailureOf([] { Saves::SaveData(Numbered(2, 5000)); });
-    setrlimit(RLIMIT_FSIZE, &room);
-    EXPECT_THAT(failure, HasSubstr("Cannot write"));
+    int told = 0;
+    Saves::SavingFailed.Connect([&] { ++told; });
+    WithAFullDisk([] {
+      Saves::SaveData(Numbered(2, 5000));
+      Saves::SaveData(Numbered(3, 5000));
+      EXPECT_FALSE(Saves::RetryUnsaved());
+    });
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(Saves::CanSave());
+    EXPECT_EQ(Saves::ReadData<Everything>().number, 3);
+    EXPECT_EQ(SavedNumber(), 1);
+    EXPECT_TRUE(Saves::RetryUnsaved());
+    EXPECT_TRUE(Saves::CanSave());
   });
-  EXPECT_EQ(Saves::ReadData<Everything>().number, 1);
+  EXPECT_EQ(Saves::ReadData<Everything>().number, 3);
+}
+
+TEST(SaveStore, AGroupThatCannotBeSavedWaitsOrIsForgotten) {
+  for (const auto ifUnsaved :
+       {KZ_SavingSystem_SaveTogether::IfUnsaved::KeepTrying, KZ_SavingSystem_SaveTogether::IfUnsaved::Forget}) {
+    Saves::SaveData(Numbered(1, 10), "a");
+    Saves::SaveData(Numbered(1, 10), "b");
+    InAnotherProcess([ifUnsaved] {
+      const bool forget = ifUnsaved == KZ_SavingSystem_SaveTogether::IfUnsaved::Forget;
+      int forgotten = 0;
+      KZ_SavingSystem_SaveTogether::Forgotten.Connect([&] { ++forgotten; });
+      WithAFullDisk([&] {
+        KZ_SavingSystem_SaveTogether group(ifUnsaved);
+        Saves::SaveData(Numbered(2, 10), "a");
+        Saves::SaveData(Numbered(2, 5000), "b");
+        EXPECT_EQ(Saves::ReadData<Everything>("a").number, 2) << "Inside the group";
+        EXPECT_FALSE(group.Commit());
+      });
+      EXPECT_EQ(forgotten, forget);
+      EXPECT_EQ(Saves::CanSave(), forget);
+      for (const char* id : {"a", "b"}) {
+        EXPECT_EQ(Saves::ReadData<Everything>(id).number, forget ? 1 : 2) << id;
+        EXPECT_EQ(SavedNumber(id), 1) << id;
+      }
+      Saves::SaveData(Numbered(3, 10), "c");
+    });
+    EXPECT_EQ(Saves::ReadData<Everything>("b").number,
+              ifUnsaved == KZ_SavingSystem_SaveTogether::IfUnsaved::Forget ? 1 : 2);
+    EXPECT_EQ(Saves::ReadData<Everything>("c").number, 3);
+  }
+}
+
+TEST(SaveStore, AGroupKilledAtAnyWriteIsWholeOrAbsentAfterTheNextStart) {
+  const std::vector<std::string> ids = {"a", "b", "c"};
+  // The journal, then each record, each before and after its rename.
+  const int moments = 2 * (1 + static_cast<int>(ids.size()));
+  for (int moment = 0; moment <= moments; ++moment) {
+    for (const std::string& id : ids) Saves::SaveData(Numbered(moment, 10), id);
+    const pid_t saver = fork();
+    if (saver == 0) {
+      int heard = 0;
+      WatchWrites([&](const std::filesystem::path&, WriteStage) {
+        if (heard++ == moment) raise(SIGKILL);
+      });
+      const KZ_SavingSystem_SaveTogether group;
+      for (const std::string& id : ids) Saves::SaveData(Numbered(moment + 100, 10), id);
+    }
+    if (saver == 0) _exit(0);
+    waitpid(saver, nullptr, 0);
+
+    KZ_GameManagement_MainUserDataSaver::FinishInterruptedSaves();
+    const int expected = moment == 0 ? moment : moment + 100;
+    for (const std::string& id : ids) EXPECT_EQ(SavedNumber(id), expected) << "Killed at " << moment << ", " << id;
+    EXPECT_TRUE(Saves::CanSave());
+  }
 }
 
 TEST(SaveStore, AProcessKilledWhileSavingLeavesTheOldOrTheNewRecord) {

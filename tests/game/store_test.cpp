@@ -1,6 +1,11 @@
 #include "tests/support/store.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "framework/ui/coins.h"
+#include "framework/ui/save_banner.h"
 #include "game/store/entrances.h"
 #include "game/store/purchase_button.h"
 #include "platform/particles/particle_system.h"
@@ -38,6 +43,32 @@ TEST_F(Store, CoinsPayFromTheExactPriceAndAreCheckedAgainAtTheClick) {
   player.TapOn("SalonBar/Couch");
   EXPECT_EQ(Manager().GetUpgradeLevel(couch), StoreUpgradeManager::kNothingBought);
   EXPECT_EQ(Wallet().TotalCoins(), price - 1);
+}
+
+TEST_F(Store, APurchaseThatCannotBeSavedIsUndoneAndTheBannerSaysSo) {
+  const auto& couch = Category("SalonCouch");
+  const int price = Manager().GetNextUpgradeMetadata<CouchUpgradeItemData>(couch).coin;
+  Wallet().AddCoins(2 * price, true);
+  player.Get<KZ_UISystem_UIElement>("SalonBar").Show();
+
+  // No file may grow at all, as on a full disk.
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit room{};
+  getrlimit(RLIMIT_FSIZE, &room);
+  const rlimit noRoom{0, room.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &noRoom);
+  player.TapOn("SalonBar/Couch");
+  player.Wait(0.5f);
+  setrlimit(RLIMIT_FSIZE, &room);
+  EXPECT_EQ(Manager().GetUpgradeLevel(couch), StoreUpgradeManager::kNothingBought);
+  EXPECT_EQ(Wallet().TotalCoins(), 2 * price);
+  EXPECT_EQ(KZ_SavingSystem_SavingManager::ReadData<KZ_Coinsystem_CoinSaveData>().coinAmount, 2 * price);
+  EXPECT_EQ(LogCount(SaveBanner::kPurchaseUndone), 1);
+
+  player.TapOn("SalonBar/Couch");
+  player.Wait(0.5f);
+  EXPECT_EQ(Manager().GetUpgradeLevel(couch), 0);
+  EXPECT_EQ(KZ_SavingSystem_SavingManager::ReadData<KZ_Coinsystem_CoinSaveData>().coinAmount, price);
 }
 
 TEST_F(Store, NothingIsAffordableOnceAllIsBought) {

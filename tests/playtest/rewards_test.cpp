@@ -54,7 +54,8 @@ void TakeEveryVideo() {
   player.CloseVideo();
   player.Wait(2);
   EXPECT_EQ(NumberAt(player, "LevelReward/Earnings"), earned);
-  EXPECT_EQ(SavedCoins(), 0);
+  EXPECT_EQ(SavedCoins(), earned) << "Kept since the level was won, and not yet on the counter";
+  EXPECT_EQ(NumberAt(player, "LevelReward/Wallet"), 0);
 
   player.TapOn("LevelReward/Claim");
   player.WatchVideo();

@@ -95,7 +95,9 @@ void Monkey::PlayFrame() {
 void Monkey::CheckSaves() {
   const auto& wallet = KZ_Coinsystem_CoinManager::Instance();
   EXPECT_GE(wallet.TotalCoins(), 0);
-  EXPECT_EQ(KZ_SavingSystem_SavingManager::ReadData<KZ_Coinsystem_CoinSaveData>().coinAmount, wallet.TotalCoins());
+  // The cache, too, once the level that earned it is won.
+  EXPECT_THAT(KZ_SavingSystem_SavingManager::ReadData<KZ_Coinsystem_CoinSaveData>().coinAmount,
+              testing::AnyOf(wallet.TotalCoins(), wallet.TotalCoins() + wallet.coinsInCache));
   EXPECT_EQ(KZ_SavingSystem_SavingManager::ReadData<KZ_ProgressionSystem_MainProgressionSaveData>().mainProgression,
             LevelsCompleted());
   EXPECT_EQ(ProgressionHelper::GameCoreProgression() + ProgressionHelper::MiniGameChooseBattleGameCoreProgression(),

@@ -1,0 +1,274 @@
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+
+#include <fstream>
+
+#include "framework/core/progression.h"
+#include "framework/ui/coins.h"
+#include "framework/ui/save_banner.h"
+#include "game/levels/level_counters.h"
+#include "game/levels/level_funnel.h"
+#include "game/levels/vip_levels.h"
+#include "game/store/upgrade_manager.h"
+#include "platform/storage/files.h"
+#include "platform/storage/record_file.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "tests/support/battle.h"
+#include "tests/support/beautician.h"
+#include "tests/support/end_screens.h"
+#include "tests/support/store.h"
+
+namespace {
+
+constexpr const char* kRoom = "size=512k";
+
+/// The save folder on a small file system of its own, mounted where only this test's process sees it.
+class OwnSaveFolder {
+ public:
+  OwnSaveFolder() : folder_(ApplicationDataPathProvider::Path()) {
+    mounted_ = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+               mount("tmpfs", folder_.c_str(), "tmpfs", 0, kRoom) == 0;
+  }
+  OwnSaveFolder(const OwnSaveFolder&) = delete;
+  ~OwnSaveFolder() {
+    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+  }
+
+  bool Mounted() const { return mounted_; }
+
+  /// Takes all the room that is left.
+  void Fill() {
+    std::ofstream filler(Filler(), std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {
+    }
+  }
+  void Empty() { std::filesystem::remove(Filler()); }
+  void SetReadOnly(bool readOnly) {
+    ASSERT_EQ(mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0), kRoom), 0);
+  }
+
+ private:
+  std::filesystem::path Filler() const { return folder_ / "filler"; }
+
+  std::filesystem::path folder_;
+  bool mounted_ = false;
+};
+
+/// What the file holds, whatever the game has in memory.
+template <class Record>
+Record OnDisk() {
+  const auto file = KZ_SavingSystem_SaveUtility::GetFilePath(Record::kRecordName);
+  return std::filesystem::exists(file) ? ReadValue<Record>(ReadRecordFile(file, Record::kRecordName)) : Record();
+}
+
+int NumberAt(const Player& player, const std::string& path) {
+  return std::stoi(player.Get<Text>(path + "/Amount").text);
+}
+
+/// Plays a level and its end screens where nothing can be saved, then lets the game save again.
+void PlayWithoutSaving(const std::function<void(OwnSaveFolder&)>& block,
+                       const std::function<void(OwnSaveFolder&)>& unblock) {
+  OwnSaveFolder folder;
+  if (!folder.Mounted()) GTEST_SKIP() << "Cannot mount a save folder of the test's own: " << std::strerror(errno);
+  Beautician player;
+  player.WaitForClient();
+  block(folder);
+
+  player.TapToStart();
+  player.WaitUntil("the banner", [&] { return player.Get<CanvasGroup>("SaveBanner").alpha > 0.9f; });
+  player.Shot("banner");
+  player.PlayTreatment();
+  const int earned = NumberAt(player, "LevelReward/Earnings");
+  EXPECT_GT(earned, 0);
+  PassEndScreens(player);
+  player.WaitForClient();
+  EXPECT_EQ(LogCount(SaveBanner::kCannotSave), 1);
+  EXPECT_EQ(NumberAt(player, "CoinCounter"), earned);
+  EXPECT_EQ(OnDisk<KZ_ProgressionSystem_MainProgressionSaveData>().mainProgression, 0);
+  EXPECT_EQ(OnDisk<KZ_Coinsystem_CoinSaveData>().coinAmount, 0);
+
+  unblock(folder);
+  player.Wait(3);
+  EXPECT_EQ(OnDisk<KZ_ProgressionSystem_MainProgressionSaveData>().mainProgression, 1);
+  EXPECT_EQ(OnDisk<KZ_Coinsystem_CoinSaveData>().coinAmount, earned);
+  EXPECT_EQ(LogCount(SaveBanner::kCannotSave), 1);
+}
+
+TEST(Playtest, SavesOnAFullDisk) {
+  PlayWithoutSaving([](OwnSaveFolder& folder) { folder.Fill(); }, [](OwnSaveFolder& folder) { folder.Empty(); });
+}
+
+TEST(Playtest, SavesReadOnly) {
+  PlayWithoutSaving([](OwnSaveFolder& folder) { folder.SetReadOnly(true); },
+                    [](OwnSaveFolder& folder) { folder.SetReadOnly(false); });
+}
+
+/// What the player has to show for her play, as the save files hold it.
+struct Holdings {
+  int levels = 0;      ///< The main progression.
+  int coreLevels = 0;  ///< The counters of the cores, added up.
+  int coins = 0;
+  std::map<std::string, int> bought;
+
+  bool operator==(const Holdings&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Holdings& holdings) {
+  out << holdings.levels << " levels, " << holdings.coreLevels << " by the cores, " << holdings.coins << " coins,";
+  for (const auto& [category, level] : holdings.bought) out << " " << category << " " << level;
+  return out;
+}
+
+Holdings HoldingsOnDisk() {
+  int coreLevels = 0;
+  for (const auto& [core, level] : OnDisk<KZ_ProgressionSystem_CoreProgressionsSaveData>().coreProgressions) {
+    if (core != "VipCore") coreLevels += level;
+  }
+  return {OnDisk<KZ_ProgressionSystem_MainProgressionSaveData>().mainProgression, coreLevels,
+          OnDisk<KZ_Coinsystem_CoinSaveData>().coinAmount, OnDisk<UpgradeSaveData>().upgradeLevels};
+}
+
+/// The records whose loss or split a player would notice, and the journal that writes them together.
+bool HoldsProgress(const std::filesystem::path& file) {
+  for (const char* record :
+       {KZ_Coinsystem_CoinSaveData::kRecordName, KZ_ProgressionSystem_MainProgressionSaveData::kRecordName,
+        KZ_ProgressionSystem_CoreProgressionsSaveData::kRecordName, UpgradeSaveData::kRecordName,
+        VipLevelsData::kRecordName, "writes"}) {
+    if (file.stem() == record) return true;
+  }
+  return false;
+}
+
+const PlayerStart kWithBattles{.flags = {{"choose_mechanic", true}}};
+constexpr int kSavings = 3000;
+constexpr int kLevelBeforeTheStore = 2;
+
+/// Plays a level, its end screens, a purchase in the store and a battle, from saves that lead there. Hears every
+/// write of a record of progress after the preparation: `watch` is given its number, from 0, and its stage.
+void PlayTheJourney(const std::function<void(int write, WriteStage stage)>& watch) {
+  Beautician player({.player = kWithBattles});
+  ABTestConfigUserHelper::UpdateConfigData();
+  const auto& cores = LevelFunnelManager::GetCurrentLevelFunnel().mainScenesData->progressionDatas;
+  int battle = kLevelBeforeTheStore + 1;
+  while (cores.at(battle).core.Name() != kBattleCore || cores.at(battle - 1).core.Name() != kTreatmentCore) ++battle;
+  auto& progression = KZ_ProgressionSystem_ProgressionManager::Instance();
+  progression.SetMainProgression(battle - 1);
+  progression.SaveProgressionForCore(kTreatmentCore, kLevelBeforeTheStore);
+  progression.SaveProgressionForCore(kBattleCore, battle - 1 - kLevelBeforeTheStore);
+  for (const int level : {battle - 1, battle}) VipLevelDataProvider::Instance().AddPlayedVipLevel(level);
+  KZ_Coinsystem_CoinManager::Instance().AddCoins(kSavings, true);
+
+  int writes = 0;
+  WatchWrites([&](const std::filesystem::path& file, WriteStage stage) {
+    if (HoldsProgress(file)) watch(stage == WriteStage::BeforeRename ? writes : writes++, stage);
+  });
+  player.TapToStart();
+  player.PlayTreatment();
+  PassEndScreens(player);
+  player.WaitUntil("the store", [] { return IsInStore(); });
+  player.Wait(1.5f);
+  player.TapOn("SalonBar/Decor");
+  player.Wait(1);
+  ASSERT_TRUE(LeaveStore(player));
+  player.WaitUntil("the battle", [] { return IsInBattle(); });
+  ASSERT_TRUE(PlayBattle(player));
+  WatchWrites(nullptr);
+}
+
+/// Runs `body` in a child process and waits for it, whether it ends or is killed.
+void InAChild(const std::function<void()>& body) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    body();
+    std::fflush(nullptr);
+    _exit(testing::Test::HasFailure());
+  }
+  waitpid(child, nullptr, 0);
+}
+
+TEST(Playtest, KilledAtEverySave) {
+  // What the files hold between writes, in the game that nothing stops: the states that a restart may come back to.
+  const std::filesystem::path reference = std::filesystem::path(UserFolder()) / "reference";
+  InAChild([&] {
+    std::ofstream out(reference);
+    const auto note = [&](int done) {
+      const bool settled = !std::filesystem::exists(ApplicationDataPathProvider::Path() / "writes.journal");
+      const Holdings holdings = HoldingsOnDisk();
+      out << done << " " << settled << " " << holdings.levels << " " << holdings.coreLevels << " " << holdings.coins
+          << " " << holdings.bought.size();
+      for (const auto& [category, level] : holdings.bought) out << " " << category << " " << level;
+      out << std::endl;
+    };
+    // Before a write, the files may have settled since the last one.
+    PlayTheJourney([&](int write, WriteStage stage) { note(write + (stage == WriteStage::AfterRename)); });
+    note(std::numeric_limits<int>::max());
+  });
+  // By the number of writes done; nothing where a group was still being written.
+  std::vector<std::optional<Holdings>> settledAfter;
+  std::ifstream in(reference);
+  for (int done, settled, count; in >> done >> settled;) {
+    Holdings holdings;
+    in >> holdings.levels >> holdings.coreLevels >> holdings.coins >> count;
+    for (std::string category; count-- > 0 && in >> category;) in >> holdings.bought[category];
+    if (done == std::numeric_limits<int>::max()) done = static_cast<int>(settledAfter.size()) - 1;
+    settledAfter.resize(std::max<size_t>(settledAfter.size(), done + 1));
+    settledAfter[done] = settled ? std::optional(holdings) : std::nullopt;
+  }
+  ASSERT_GT(settledAfter.size(), 10u);
+  const Holdings last = settledAfter.back().value();
+  EXPECT_EQ(last.levels, last.coreLevels);
+  EXPECT_EQ(last.bought.size(), 1u) << last;
+
+  struct Kill {
+    int write;
+    WriteStage stage;
+  };
+  std::vector<Kill> kills;
+  for (int write = 0; write + 1 < static_cast<int>(settledAfter.size()); ++write) {
+    for (const WriteStage stage : {WriteStage::BeforeRename, WriteStage::AfterRename}) kills.push_back({write, stage});
+  }
+  const std::filesystem::path saves = ApplicationDataPathProvider::Path();
+  for (const Kill& kill : kills) {
+    std::filesystem::remove_all(saves);
+    std::filesystem::remove_all(UserFolder() / "preferences.save");
+    std::filesystem::create_directories(saves);
+    InAChild([&] {
+      PlayTheJourney([&](int write, WriteStage stage) {
+        if (write == kill.write && stage == kill.stage) raise(SIGKILL);
+      });
+    });
+    // The restart, which finishes what the kill interrupted, and what it finds.
+    InAChild([] {
+      const Player player(kWithBattles);
+      for (const auto& file : std::filesystem::directory_iterator(ApplicationDataPathProvider::Path())) {
+        EXPECT_EQ(file.path().extension(), ".save") << file.path() << " is left over";
+        if (file.path().extension() == ".save") {
+          EXPECT_NO_THROW(ReadRecordFile(file.path(), file.path().stem()));
+        }
+      }
+    });
+    const Holdings found = HoldingsOnDisk();
+    const std::string when =
+        fmt::format("Killed {} write {}", kill.stage == WriteStage::BeforeRename ? "before" : "after", kill.write);
+    EXPECT_EQ(found.levels, found.coreLevels) << when;
+    // Back to the last settled state, or on to the next.
+    const int done = kill.write + (kill.stage == WriteStage::AfterRename);
+    std::vector<Holdings> allowed;
+    for (int at = done; at >= 0 && allowed.empty(); --at) {
+      if (settledAfter[at]) allowed.push_back(*settledAfter[at]);
+    }
+    for (int at = done; at < static_cast<int>(settledAfter.size()); ++at) {
+      if (settledAfter[at]) {
+        allowed.push_back(*settledAfter[at]);
+        break;
+      }
+    }
+    EXPECT_THAT(allowed, testing::Contains(found)) << when;
+  }
+}
+
+}  // namespace
