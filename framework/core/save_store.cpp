@@ -1,6 +1,9 @@
 #include "framework/core/save_store.h"
 
+#include <set>
+
 #include "framework/core/game_manager.h"
+#include "platform/base/log.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/record_file.h"
@@ -18,6 +21,8 @@ Group unsaved;
 Group together;
 int groupDepth = 0;
 bool failing = false;
+/// Damaged files that could not be moved aside, read as missing until a save replaces them.
+std::set<std::string> damagedInPlace;
 
 std::string FileNameOf(const std::string& fileName) { return fileName + KZ_SavingSystem_SaveUtility::kExtension; }
 
@@ -33,8 +38,11 @@ bool Write(const Group& more, KZ_SavingSystem_SaveTogether::IfUnsaved ifUnsaved)
   if (group.empty()) return true;
   std::vector<RecordWrite> writes;
   for (const auto& [file, write] : group) writes.push_back(write);
+  std::error_code noFolder;  // Reported by the writes below.
+  fs::create_directories(ApplicationDataPathProvider::Path(), noFolder);
   const GroupWritten written = WriteRecordFiles(ApplicationDataPathProvider::Path(), writes);
   if (written == GroupWritten::Whole) {
+    for (const auto& [file, write] : group) damagedInPlace.erase(file);
     unsaved.clear();
     failing = false;
     return true;
@@ -68,6 +76,7 @@ std::optional<DataNode> Saves::Load(const std::string& fileName) {
     const auto found = group->find(FileNameOf(fileName));
     if (found != group->end()) return found->second.fields;
   }
+  if (damagedInPlace.contains(FileNameOf(fileName))) return std::nullopt;
   return KZ_SavingSystem_SaveUtility::LoadFile(fileName);
 }
 
@@ -81,9 +90,12 @@ void Saves::Save(const std::string& fileName, DataNode fields) {
   }
 }
 
-bool Saves::CanSave() { return unsaved.empty(); }
+bool Saves::CanSave() { return unsaved.empty() && Preferences::AllWritten(); }
 
-bool Saves::RetryUnsaved() { return Write({}, KZ_SavingSystem_SaveTogether::IfUnsaved::KeepTrying); }
+bool Saves::RetryUnsaved() {
+  const bool records = Write({}, KZ_SavingSystem_SaveTogether::IfUnsaved::KeepTrying);
+  return Preferences::RetryUnsaved() && records;
+}
 
 KZ_SavingSystem_SaveTogether::KZ_SavingSystem_SaveTogether(IfUnsaved ifUnsaved)
     : ifUnsaved_(ifUnsaved), exceptionsBefore_(std::uncaught_exceptions()) {
@@ -112,7 +124,12 @@ void KZ_SavingSystem_SaveUtility::SaveFile(const std::string& fileName, const Da
 }
 
 void KZ_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists() {
-  fs::create_directories(ApplicationDataPathProvider::Path());
+  std::error_code failure;
+  fs::create_directories(ApplicationDataPathProvider::Path(), failure);
+  if (failure) {
+    // The game plays on, and the first save tries again.
+    Log::Warning("Cannot make the save folder {}: {}", ApplicationDataPathProvider::Path().string(), failure.message());
+  }
 }
 
 void KZ_GameManagement_MainUserDataSaver::FinishInterruptedSaves() {
@@ -123,10 +140,12 @@ void KZ_GameManagement_MainUserDataSaver::FinishInterruptedSaves() {
 }
 
 void KZ_GameManagement_MainUserDataSaver::MoveDamagedFilesAside() {
-  const std::vector<fs::path> files(fs::directory_iterator(ApplicationDataPathProvider::Path()), {});
+  std::error_code noFolder;  // Then there is nothing to move.
+  const std::vector<fs::path> files(fs::directory_iterator(ApplicationDataPathProvider::Path(), noFolder), {});
   for (const fs::path& file : files) {
-    if (file.extension() == KZ_SavingSystem_SaveUtility::kExtension && fs::is_regular_file(file)) {
-      MoveAsideIfDamaged(file, file.stem());
+    if (file.extension() == KZ_SavingSystem_SaveUtility::kExtension && fs::is_regular_file(file) &&
+        !MoveAsideIfDamaged(file, file.stem())) {
+      damagedInPlace.insert(file.filename());
     }
   }
 }
@@ -139,6 +158,7 @@ void KZ_GameManagement_MainUserDataSaver::DeleteSaveFilesIfOldVersion() {
 void KZ_GameManagement_MainUserDataSaver::DeleteSaveFiles() {
   Preferences::DeleteAll();
   unsaved.clear();
+  damagedInPlace.clear();
   failing = false;
   fs::remove_all(ApplicationDataPathProvider::Path());
   CreateDirectoryIfNotExists();

@@ -46,9 +46,9 @@ class KZ_SavingSystem_SavingManager {
     Save(T::kRecordName + extraId, Codec<T>::Write(saveData));
   }
 
-  /// False while some record waits to be written.
+  /// False while some record or preference waits to be written.
   static bool CanSave();
-  /// Writes what waits; true when nothing waits any more.
+  /// Writes what waits, preferences too; true when nothing waits any more.
   static bool RetryUnsaved();
   static inline Signal<> SavingFailed;
 

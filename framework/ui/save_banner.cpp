@@ -2,6 +2,7 @@
 
 #include "framework/core/save_store.h"
 #include "platform/base/log.h"
+#include "platform/storage/preferences.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -25,17 +26,20 @@ void SaveBanner::Describe(Fields& fields) {
 
 void SaveBanner::OnCreate() {
   group->alpha = 0;
-  Saves::SavingFailed.Connect(this, [this] {
-    Show(kCannotSave);
-    RetryLater();
-  });
+  const Action cannotSave = {this, [this] {
+                               Show(kCannotSave);
+                               RetryLater();
+                             }};
+  Saves::SavingFailed.Connect(cannotSave);
+  Preferences::WriteFailed.Connect(cannotSave);
   KZ_SavingSystem_SaveTogether::Forgotten.Connect(this, [this] { Show(kPurchaseUndone); });
   // Saves that the last run left unfinished and that cannot be written yet.
-  if (!Saves::CanSave()) RetryLater();
+  if (!Saves::CanSave()) cannotSave();
 }
 
 void SaveBanner::OnDestroy() {
   Saves::SavingFailed.Disconnect(this);
+  Preferences::WriteFailed.Disconnect(this);
   KZ_SavingSystem_SaveTogether::Forgotten.Disconnect(this);
 }
 

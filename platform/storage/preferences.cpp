@@ -1,5 +1,8 @@
 #include "platform/storage/preferences.h"
 
+#include <system_error>
+
+#include "platform/base/log.h"
 #include "platform/data/fields.h"
 #include "platform/storage/files.h"
 #include "platform/storage/record_file.h"
@@ -10,11 +13,14 @@ using Values = std::map<std::string, int>;
 
 constexpr const char* kRecordName = "preferences";
 
+bool unwritten = false;
+
 std::filesystem::path File() { return UserFolder() / "preferences.save"; }
 
 Values ReadValues() {
-  if (std::filesystem::exists(File())) MoveAsideIfDamaged(File(), kRecordName);
-  return std::filesystem::exists(File()) ? ReadValue<Values>(ReadRecordFile(File(), kRecordName)) : Values();
+  const bool readable = !std::filesystem::exists(File()) || MoveAsideIfDamaged(File(), kRecordName);
+  return readable && std::filesystem::exists(File()) ? ReadValue<Values>(ReadRecordFile(File(), kRecordName))
+                                                     : Values();
 }
 
 Values& Stored() {
@@ -22,9 +28,16 @@ Values& Stored() {
   return values;
 }
 
-void Store(Values values) {
-  WriteRecordFile(File(), kRecordName, Codec<Values>::Write(values));
-  Stored() = std::move(values);
+bool Write() {
+  try {
+    WriteRecordFile(File(), kRecordName, Codec<Values>::Write(Stored()));
+    unwritten = false;
+    return true;
+  } catch (const std::system_error& error) {
+    Log::Warning("{}", error.what());
+    if (!std::exchange(unwritten, true)) Preferences::WriteFailed.Emit();
+    return false;
+  }
 }
 
 }  // namespace
@@ -35,9 +48,15 @@ int Preferences::GetInt(const std::string& key, int fallback) {
 }
 
 void Preferences::SetInt(const std::string& key, int value) {
-  Values values = Stored();
-  values[key] = value;
-  Store(std::move(values));
+  Stored()[key] = value;
+  Write();
 }
 
-void Preferences::DeleteAll() { Store({}); }
+void Preferences::DeleteAll() {
+  Stored().clear();
+  Write();
+}
+
+bool Preferences::AllWritten() { return !unwritten; }
+
+bool Preferences::RetryUnsaved() { return !unwritten || Write(); }

@@ -57,15 +57,23 @@ DataNode ReadRecordFile(const std::filesystem::path& file, const std::string& re
   return FromJson(json["fields"]);
 }
 
-void MoveAsideIfDamaged(const std::filesystem::path& file, const std::string& recordName) {
+bool MoveAsideIfDamaged(const std::filesystem::path& file, const std::string& recordName) {
   try {
     ReadRecordFile(file, recordName);
+    return true;
   } catch (const DataError& error) {
     std::filesystem::path aside = file.string() + ".damaged";
     for (int copy = 2; std::filesystem::exists(aside); ++copy)
       aside = fmt::format("{}.damaged-{}", file.string(), copy);
-    std::filesystem::rename(file, aside);
+    std::error_code failure;
+    std::filesystem::rename(file, aside, failure);
+    if (failure) {
+      Log::Warning("{}. It cannot be moved aside ({}), so this record starts afresh and replaces it when it is saved.",
+                   error.what(), failure.message());
+      return false;
+    }
     Log::Warning("{}. It is kept as {}, and this record starts afresh.", error.what(), aside.filename().string());
+    return true;
   }
 }
 

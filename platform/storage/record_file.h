@@ -14,8 +14,9 @@ void WriteRecordFile(const std::filesystem::path& file, const std::string& recor
 /// Throws `DataError` when the file is damaged or holds another record.
 DataNode ReadRecordFile(const std::filesystem::path& file, const std::string& recordName);
 
-/// Gives a file that `ReadRecordFile` refuses another name beside it, and says so in the log.
-void MoveAsideIfDamaged(const std::filesystem::path& file, const std::string& recordName);
+/// Gives a file that `ReadRecordFile` refuses another name beside it, and says so in the log. False when such a file
+/// cannot be moved (its folder cannot be written): it stays, and is to be taken as missing.
+bool MoveAsideIfDamaged(const std::filesystem::path& file, const std::string& recordName);
 
 /// One record file of a group that is written together.
 struct RecordWrite {

@@ -4,7 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
 #include <csignal>
+#include <cstring>
 #include <fstream>
 
 #include "framework/core/progression.h"
@@ -12,6 +15,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/record_file.h"
+#include "tests/support/save_folder.h"
 #include "tests/support/test.h"
 
 using testing::HasSubstr;
@@ -224,6 +228,44 @@ TEST(SaveStore, StartUpMovesADamagedFileAsideAndKeepsTheRest) {
   KZ_GameManagement_MainUserDataSaver::DeleteSaveFiles();
   EXPECT_EQ(Saves::ReadData<Everything>().number, 7);
   EXPECT_EQ(Preferences::GetInt("lipstick"), 0);
+}
+
+TEST(SaveStore, PreferencesThatCannotBeWrittenHoldForTheRunAndAreWrittenOnceThereIsRoom) {
+  const auto name = [](int option) { return fmt::format("an option with quite a long name, number {}", option); };
+  InAnotherProcess([&] {
+    int told = 0;
+    Preferences::WriteFailed.Connect([&] { ++told; });
+    WithAFullDisk([&] {
+      for (int option = 0; option < 50; ++option) Preferences::SetInt(name(option), option);
+      EXPECT_FALSE(Saves::RetryUnsaved());
+    });
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(Preferences::GetInt(name(49)), 49);
+    EXPECT_FALSE(Saves::CanSave());
+    EXPECT_TRUE(Saves::RetryUnsaved());
+    EXPECT_TRUE(Saves::CanSave());
+  });
+  EXPECT_EQ(Preferences::GetInt(name(49)), 49);
+}
+
+TEST(SaveStore, ADamagedFileInAReadOnlyFolderReadsAsFreshUntilASaveReplacesIt) {
+  InAnotherProcess([] {
+    OwnSaveFolder folder;
+    if (!folder.Mounted()) GTEST_SKIP() << "Cannot mount a save folder of the test's own: " << std::strerror(errno);
+    std::ofstream(FileOf(Everything::kRecordName)) << "rubbish";
+    folder.SetReadOnly(true);
+    KZ_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
+    KZ_GameManagement_MainUserDataSaver::FinishInterruptedSaves();
+    KZ_GameManagement_MainUserDataSaver::MoveDamagedFilesAside();
+    EXPECT_EQ(Saves::ReadData<Everything>().number, 7);
+    Saves::SaveData(Everything{.number = 8});
+    EXPECT_EQ(Saves::ReadData<Everything>().number, 8);
+    EXPECT_FALSE(Saves::CanSave());
+
+    folder.SetReadOnly(false);
+    EXPECT_TRUE(Saves::RetryUnsaved());
+    EXPECT_EQ(SavedNumber(), 8);
+  });
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/wait.h>
 
 #include <fstream>
@@ -18,44 +16,10 @@
 #include "tests/support/battle.h"
 #include "tests/support/beautician.h"
 #include "tests/support/end_screens.h"
+#include "tests/support/save_folder.h"
 #include "tests/support/store.h"
 
 namespace {
-
-constexpr const char* kRoom = "size=512k";
-
-/// The save folder on a small file system of its own, mounted where only this test's process sees it.
-class OwnSaveFolder {
- public:
-  OwnSaveFolder() : folder_(ApplicationDataPathProvider::Path()) {
-    mounted_ = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-               mount("tmpfs", folder_.c_str(), "tmpfs", 0, kRoom) == 0;
-  }
-  OwnSaveFolder(const OwnSaveFolder&) = delete;
-  ~OwnSaveFolder() {
-    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
-  }
-
-  bool Mounted() const { return mounted_; }
-
-  /// Takes all the room that is left.
-  void Fill() {
-    std::ofstream filler(Filler(), std::ios::binary);
-    const std::string block(4096, 'x');
-    while (filler.write(block.data(), block.size()) && filler.flush()) {
-    }
-  }
-  void Empty() { std::filesystem::remove(Filler()); }
-  void SetReadOnly(bool readOnly) {
-    ASSERT_EQ(mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | (readOnly ? MS_RDONLY : 0), kRoom), 0);
-  }
-
- private:
-  std::filesystem::path Filler() const { return folder_ / "filler"; }
-
-  std::filesystem::path folder_;
-  bool mounted_ = false;
-};
 
 /// What the file holds, whatever the game has in memory.
 template <class Record>
