@@ -5,7 +5,8 @@
 class Mesh;
 class SceneObject;
 
-/// The glTF file <path>.glb, turned into left-handed space. Its pictures are PNG files among the assets.
+/// The glTF file <path>.glb or, failing that, <path>.gltf, turned into left-handed space. The files and pictures that
+/// it names are looked for among the assets, beside it; its pictures may be within it too.
 class Model : public Asset, public std::enable_shared_from_this<Model> {
  public:
   struct Node {
@@ -16,13 +17,14 @@ class Model : public Asset, public std::enable_shared_from_this<Model> {
     Vec3 scale{1};
     std::shared_ptr<Mesh> mesh;
     std::vector<int> bones;
+    std::vector<float> weights;  ///< Of the mesh's blend shapes at rest, from 0 to 100; none if all are 0.
   };
 
   /// Keys for one thing about one node.
   struct Channel {
     enum class Kind { Position, Rotation, Scale, Shape };
 
-    std::string node;
+    std::string node;  ///< A path for `SceneObject::Find` from above the model; an unnamed node is "node <index>".
     Kind kind;
     int shape = 0;
     std::vector<float> times;
@@ -37,6 +39,7 @@ class Model : public Asset, public std::enable_shared_from_this<Model> {
   void Instantiate(SceneObject& parent) const;
 
   std::vector<Node> nodes;
-  /// A channel of weights drives the shapes that its extras list as "shapes", or else all.
+  /// A channel of weights drives the shapes that its extras list as "shapes", or else all. An unnamed animation is
+  /// "animation <index>". Steps and cubic splines come as straight lines between keys.
   std::map<std::string, std::vector<Channel>> animations;
 };
