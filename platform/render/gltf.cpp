@@ -70,6 +70,19 @@ bool IsPngFile(const std::string& uri) {
   return extension == ".png";
 }
 
+/// A URI's path with its "%20"s and the like turned back into characters.
+std::string DecodeUri(const std::string& uri) {
+  constexpr int kHex = 16;
+  std::string path;
+  for (size_t i = 0; i < uri.size(); ++i) {
+    const bool escaped = uri[i] == '%' && i + 2 < uri.size() && std::isxdigit(static_cast<unsigned char>(uri[i + 1])) &&
+                         std::isxdigit(static_cast<unsigned char>(uri[i + 2]));
+    path += escaped ? static_cast<char>(std::stoi(uri.substr(i + 1, 2), nullptr, kHex)) : uri[i];
+    if (escaped) i += 2;
+  }
+  return path;
+}
+
 /// A file that the model names, among the assets; empty for one that lies outside them.
 std::filesystem::path AmongAssets(const std::string& path) {
   const std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
@@ -344,7 +357,7 @@ class GltfReader {
       return texture;
     }
     // A PNG file among the assets is a texture of its own, which may serve other models too.
-    const std::filesystem::path file = AmongAssets((folder_ / image.uri).generic_string());
+    const std::filesystem::path file = AmongAssets((folder_ / DecodeUri(image.uri)).generic_string());
     Check(IsPngFile(image.uri) && !file.empty(), "{}: there is no picture \"{}\"", Named("image", index, image.name),
           image.uri);
     return texture = Assets::Load<Texture>(std::filesystem::path(file).replace_extension());

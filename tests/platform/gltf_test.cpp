@@ -25,6 +25,7 @@ using testing::HasSubstr;
 constexpr Color kRed{1, 0, 0};
 constexpr Color kGreen{0, 1, 0};
 constexpr Color kBlue{0, 0, 1};
+constexpr Color kYellow{1, 1, 0};
 
 template <class T>
 constexpr int kComponentType = 5126;
@@ -202,9 +203,11 @@ TEST(Gltf, FindsPicturesWithinTheFileOrBesideItAndBuffersBesideATextFile) {
       SDL_FreeSurface);
   std::filesystem::create_directories(UserFolder() / "assets/models/pictures");
   ASSERT_EQ(IMG_SaveJPG(surface.get(), (UserFolder() / "assets/models/pictures/blue sky.jpg").c_str(), 95), 0);
+  file.Add("images", {{"uri", "pictures/yellow%20sheet.png"}});
+  Filled(kYellow).SavePng(UserFolder() / "assets/models/pictures/yellow sheet.png");
 
   Json& primitives = file.document["meshes"][0]["primitives"];
-  for (int image = 0; image < 3; ++image) {
+  for (int image = 0; image < 4; ++image) {
     file.Add("textures", {{"source", image}});
     file.Add("materials", {{"pbrMetallicRoughness", {{"baseColorTexture", {{"index", image}}}}}});
     primitives[image] = primitives[0];
@@ -219,7 +222,7 @@ TEST(Gltf, FindsPicturesWithinTheFileOrBesideItAndBuffersBesideATextFile) {
     Save(name, content);
     const auto model = Model::Read("models/" + std::filesystem::path(name).stem().string());
     const auto& materials = model->nodes.at(0).mesh->materials;
-    for (const auto& [slot, color] : {std::pair{0, kRed}, {1, kGreen}, {2, kBlue}}) {
+    for (const auto& [slot, color] : {std::pair{0, kRed}, {1, kGreen}, {2, kBlue}, {3, kYellow}}) {
       const Bitmap& pixels = materials.at(slot)->GetTexture("_MainTex")->Pixels();
       EXPECT_THAT(ToColor(pixels.At(1, 1)), IsNear(color)) << name << " " << slot;
     }
