@@ -352,6 +352,9 @@ class GltfReader {
     const tinygltf::Image& image = Pick(file_.images, index, "image");
     const auto picture = pictures_.find(index);
     if (picture != pictures_.end()) {
+      const glm::ivec2 size = picture->second.Size();
+      Check(std::max(size.x, size.y) <= Texture::kLargestSide, "{} is {} by {} pixels, larger than a texture can be",
+            Named("image", index, image.name), size.x, size.y);
       texture = std::make_shared<Texture>(std::move(picture->second));
       texture->mipmaps = texture->repeat = true;
       return texture;
