@@ -578,8 +578,10 @@ class GltfReader {
   void AddChannel(const std::string& clip, const tinygltf::Animation& animation,
                   const tinygltf::AnimationChannel& source) {
     using Kind = Model::Channel::Kind;
-    // A channel without a node is for an extension to aim.
+    // A channel without a node is for an extension to aim, and a node of another scene is not there to drive.
     if (source.target_node < 0) return;
+    Pick(file_.nodes, source.target_node, "node");
+    if (!places_.contains(source.target_node)) return;
     const tinygltf::AnimationSampler& sampler = Pick(animation.samplers, source.sampler, "sampler");
     const int place = PlaceOf(source.target_node);
     const Model::Node& node = model_.nodes[place];

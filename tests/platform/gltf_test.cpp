@@ -230,7 +230,7 @@ TEST(Gltf, FindsPicturesWithinTheFileOrBesideItAndBuffersBesideATextFile) {
 }
 
 /// The 'Swing' model: an unnamed node 0 holds the unnamed node 1, the triangle. Animation 0 moves node 1 from 0 to
-/// 2 along x in a second; animation 1 weighs its target.
+/// 2 along x in a second, and the node of a scene that is not shown too; animation 1 weighs its target.
 File Swing(const std::string& interpolation, const std::vector<float>& moves) {
   File file = Triangle();
   Json& triangle = file.document["nodes"][0];
@@ -244,6 +244,10 @@ File Swing(const std::string& interpolation, const std::vector<float>& moves) {
   };
   animate("translation", file.Accessor(moves, "VEC3"), interpolation);
   animate("weights", file.Accessor<float>({0, 1}, "SCALAR"), "LINEAR");
+  file.Add("nodes", {{"name", "Elsewhere"}});
+  file.Add("scenes", {{"nodes", {2}}});
+  file.document["animations"][0]["channels"].push_back(
+      {{"sampler", 0}, {"target", {{"node", 2}, {"path", "translation"}}}});
   return file;
 }
 
@@ -333,7 +337,7 @@ TEST(Gltf, AFaultyFileIsRefusedWithAMessageThatNamesTheFault) {
        [](File& f) {
          f.document["animations"][0]["samplers"][0]["output"] = f.Accessor<float>({0, 0, 0, 1, 1, 1, 2, 2, 2}, "VEC3");
        }},
-      {"channel 0: node 5 is outside the scene",
+      {"channel 0: there is no node 5",
        [](File& f) { f.document["animations"][0]["channels"][0]["target"]["node"] = 5; }},
   };
   Stage stage;
