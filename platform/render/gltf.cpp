@@ -350,6 +350,13 @@ class GltfReader {
     std::shared_ptr<Texture>& texture = textures_[index];
     if (texture) return texture;
     const tinygltf::Image& image = Pick(file_.images, index, "image");
+    if (image.bufferView >= 0) {
+      // The buffer views were checked to lie within their buffers.
+      const tinygltf::BufferView& view = Pick(file_.bufferViews, image.bufferView, "buffer view");
+      const auto first = file_.buffers[view.buffer].data.begin() + view.byteOffset;
+      pictures_.insert_or_assign(
+          index, Bitmap::DecodeAny(std::string(first, first + view.byteLength), Named("image", index, image.name)));
+    }
     const auto picture = pictures_.find(index);
     if (picture != pictures_.end()) {
       const glm::ivec2 size = picture->second.Size();
@@ -635,8 +642,11 @@ class GltfReader {
   std::map<std::pair<int, int>, std::shared_ptr<Mesh>> meshes_;  ///< By mesh and skin.
 };
 
+/// Decodes a picture from a data URI or a file, into `pictures` by the image's index. One in a buffer view is left for
+/// the reader, which decodes it once the view is known to lie within its buffer.
 bool DecodePicture(tinygltf::Image* image, const int index, std::string* error, std::string*, int, int,
                    const unsigned char* bytes, int size, void* pictures) {
+  if (image->bufferView >= 0) return true;
   try {
     const std::string content(reinterpret_cast<const char*>(bytes), size);
     static_cast<std::map<int, Bitmap>*>(pictures)->insert_or_assign(

@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "art/kit/bytes.h"
 #include "platform/animation/bound_clip.h"
@@ -353,6 +354,41 @@ TEST(Gltf, AFaultyFileIsRefusedWithAMessageThatNamesTheFault) {
     const std::string content = file.document.contains("buffers") ? file.document.dump() : file.Binary();
     EXPECT_THAT(FailureOf([&] { ReadGltf(content, "models"); }), HasSubstr(fault));
   }
+}
+
+TEST(Gltf, ADamagedFileWithEveryFeatureIsRefusedOrSafeToPose) {
+  Stage stage;
+  File file = Swing("CUBICSPLINE", std::vector<float>(18, 1));
+  file.Add("images", {{"bufferView", file.View(PngOf(kRed))}, {"mimeType", "image/png"}});
+  file.Add("textures", {{"source", 0}});
+  file.Add("materials", {{"pbrMetallicRoughness", {{"baseColorTexture", {{"index", 0}}}}}});
+  file.document["meshes"][0]["primitives"][0]["material"] = 0;
+  file.document["nodes"][1]["skin"] = 0;
+  file.document["skins"][0]["joints"] = {1};
+  file.document["nodes"][0]["matrix"] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 2, 3, 1};
+  std::mt19937 random(1);
+  int refused = 0;
+  for (const std::string& whole : {file.Binary(), file.Text()}) {
+    const size_t describedPart = std::min(whole.find("BIN"), whole.size() - 1);
+    for (int attempt = 0; attempt < 3000; ++attempt) {
+      std::string damaged = whole;
+      if (attempt % 2 == 0) {
+        damaged[random() % whole.size()] = random();
+      } else {
+        damaged[std::min(whole.find_first_of("0123456789", random() % describedPart), describedPart)] =
+            '0' + random() % 10;
+      }
+      try {
+        const auto model = std::make_shared<Model>(ReadGltf(damaged, "models"));
+        SceneObject& object = SceneObject::Create("Damaged");
+        model->Instantiate(object);
+        for (auto* renderer : object.GetComponentsInChildren<SkinnedMeshRenderer>()) renderer->BakeMesh();
+      } catch (const std::runtime_error&) {
+        ++refused;
+      }
+    }
+  }
+  EXPECT_GT(refused, 1000);
 }
 
 }  // namespace
