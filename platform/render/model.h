@@ -10,21 +10,21 @@ class SceneObject;
 class Model : public Asset, public std::enable_shared_from_this<Model> {
  public:
   struct Node {
-    std::string name;
-    int parent = -1;  ///< An earlier node, or -1 at the top.
+    std::string name;  ///< That of the file's node, or "node <index>" for one without a name.
+    int parent = -1;   ///< An earlier node, or -1 at the top.
     Vec3 position{0};
     Quat rotation = kNoRotation;
     Vec3 scale{1};
     std::shared_ptr<Mesh> mesh;
     std::vector<int> bones;
-    std::vector<float> weights;  ///< Of the mesh's blend shapes at rest, from 0 to 100; none if all are 0.
+    std::vector<float> weights;  ///< Of the mesh's blend shapes at rest, from 0 to 100; empty when all are 0.
   };
 
   /// Keys for one thing about one node.
   struct Channel {
     enum class Kind { Position, Rotation, Scale, Shape };
 
-    std::string node;  ///< A path for `SceneObject::Find` from above the model; an unnamed node is "node <index>".
+    std::string node;  ///< A path for `SceneObject::Find` from above the model: the name alone, unless others share it.
     Kind kind;
     int shape = 0;
     std::vector<float> times;
