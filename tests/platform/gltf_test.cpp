@@ -181,6 +181,32 @@ TEST(Gltf, ReadsGeometryAndColoursAsTheStandardDefinesThem) {
   EXPECT_THAT(renderer.PosedMesh()->Data().positions[6], IsNear(Vec3(-0.25f, 0.25f, 0.25f)));
 }
 
+TEST(Gltf, ListsStripsAndFansAllBecomeTrianglesThatFaceTheirNormals) {
+  const struct {
+    int mode;
+    std::vector<float> corners;  ///< Of the unit square in z = 0.
+  } kCases[]{
+      {4, {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0, 0, 1, 1, 0}},
+      {5, {0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0}},
+      {6, {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0}},
+  };
+  for (const auto& [mode, corners] : kCases) {
+    File file = Triangle();
+    file.document["nodes"][0].erase("skin");
+    file.document["meshes"][0]["primitives"] = {
+        {{"attributes", {{"POSITION", file.Accessor(corners, "VEC3")}}}, {"mode", mode}}};
+    const MeshData data = ReadGltf(file.Binary(), "models").nodes.at(0).mesh->Data();
+    ASSERT_EQ(data.indices.size(), 6) << mode;
+    for (size_t i = 0; i < data.indices.size(); i += 3) {
+      const Vec3 a = data.positions[data.indices[i]];
+      const Vec3 front = glm::cross(data.positions[data.indices[i + 1]] - a, data.positions[data.indices[i + 2]] - a);
+      // Each is half the square, and faces glTF's +z, which is ours too.
+      EXPECT_THAT(front, IsNear(kForward)) << mode << " triangle " << i / 3;
+      EXPECT_THAT(data.normals[data.indices[i]], IsNear(kForward)) << mode << " triangle " << i / 3;
+    }
+  }
+}
+
 Bitmap Filled(Color color) { return Bitmap(4, 4, color); }
 
 std::string PngOf(Color color) {
