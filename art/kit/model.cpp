@@ -118,7 +118,7 @@ class ModelWriter {
     add("NORMAL", [](const Vertex& v) { return ToGltf(glm::normalize(v.normal)); });
     add("TEXCOORD_0", &Vertex::uv);
     if (std::ranges::any_of(mesh.vertices, [](const Vertex& v) { return v.color != kWhite; })) {
-      add("COLOR_0", [](const Vertex& v) { return glm::clamp(v.color, 0.0f, 1.0f); });
+      add("COLOR_0", [](const Vertex& v) { return ToLinear(glm::clamp(v.color, 0.0f, 1.0f)); });
     }
     if (skinned) {
       add("JOINTS_0", [](const Vertex& v) { return glm::u16vec4(v.joints * glm::ivec4(glm::sign(Weights(v)))); });
@@ -161,11 +161,11 @@ class ModelWriter {
   int AddMaterial(const Material& material) {
     if (materials_.contains(material.name)) return materials_[material.name];
     Json json{{"name", material.name},
-              {"emissiveFactor", ToJson(material.emissive)},
+              {"emissiveFactor", ToJson(vec3(ToLinear(Color(material.emissive, 1))))},
               {"alphaMode", material.blend ? "BLEND" : "OPAQUE"},
               {"doubleSided", material.doubleSided}};
     Json& surface = json["pbrMetallicRoughness"];
-    surface = {{"baseColorFactor", ToJson(glm::clamp(material.color, 0.0f, 1.0f))},
+    surface = {{"baseColorFactor", ToJson(ToLinear(glm::clamp(material.color, 0.0f, 1.0f)))},
                {"roughnessFactor", material.roughness},
                {"metallicFactor", material.metallic}};
     if (!material.texture.empty()) {

@@ -23,3 +23,12 @@ struct Color {
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
 inline constexpr Color kClear{0, 0, 0, 0};
+
+/// The display colour of a linear one, by the standard sRGB curve. Alpha is linear in both.
+inline Color FromLinear(Color linear) {
+  // In doubles, so that white stays exactly white.
+  const auto encode = [](double c) {
+    return static_cast<float>(c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055);
+  };
+  return {encode(linear.r), encode(linear.g), encode(linear.b), linear.a};
+}

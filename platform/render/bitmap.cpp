@@ -36,6 +36,10 @@ Bitmap Bitmap::DecodePng(const std::string& content, const std::string& fileName
   return Decode(content, fileName, IMG_LoadPNG_RW);
 }
 
+Bitmap Bitmap::DecodeAny(const std::string& content, const std::string& fileName) {
+  return Decode(content, fileName, [](SDL_RWops* stream) { return IMG_Load_RW(stream, 0); });
+}
+
 Bitmap Bitmap::DecodeSvg(const std::string& content, const std::string& fileName, glm::ivec2 size) {
   return Decode(content, fileName, [&](SDL_RWops* stream) { return IMG_LoadSizedSVG_RW(stream, size.x, size.y); });
 }

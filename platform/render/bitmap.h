@@ -35,6 +35,8 @@ class Bitmap {
 
   /// These throw `DataError`, calling the content `fileName`. An SVG is drawn to fit `size`, if one is given.
   static Bitmap DecodePng(const std::string& content, const std::string& fileName);
+  /// A PNG, a JPEG or any other kind of picture that the platform reads, told by its content.
+  static Bitmap DecodeAny(const std::string& content, const std::string& fileName);
   static Bitmap DecodeSvg(const std::string& content, const std::string& fileName, glm::ivec2 size = {0, 0});
   /// Makes the file's folder if need be. Throws when the file cannot be written.
   void SavePng(const std::filesystem::path& file) const;

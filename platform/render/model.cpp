@@ -8,7 +8,8 @@
 #include "platform/storage/files.h"
 
 std::shared_ptr<Model> Model::Read(const std::string& path) {
-  const std::string file = path + ".glb";
+  const std::string binary = path + ".glb";
+  const std::string file = Assets::Exists(binary) || !Assets::Exists(path + ".gltf") ? binary : path + ".gltf";
   const std::filesystem::path found = Assets::File(file);
   try {
     return std::make_shared<Model>(ReadGltf(ReadFile(found), std::filesystem::path(path).parent_path()));
@@ -34,6 +35,8 @@ void Model::Instantiate(SceneObject& parent) const {
       auto& renderer = objects[i]->AddComponent<SkinnedMeshRenderer>();
       renderer.mesh = mesh;
       for (const int bone : node.bones) renderer.bones.emplace_back(objects[bone]);
+      for (size_t shape = 0; shape < node.weights.size(); ++shape)
+        renderer.SetBlendShapeWeight(shape, node.weights[shape]);
     } else if (mesh) {
       objects[i]->AddComponent<MeshRenderer>().mesh = mesh;
     }

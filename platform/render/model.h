@@ -5,24 +5,26 @@
 class Mesh;
 class SceneObject;
 
-/// The glTF file <path>.glb, turned into left-handed space. Its pictures are PNG files among the assets.
+/// The glTF file <path>.glb or, failing that, <path>.gltf, turned into left-handed space. The files and pictures that
+/// it names are looked for among the assets, beside it; its pictures may be within it too.
 class Model : public Asset, public std::enable_shared_from_this<Model> {
  public:
   struct Node {
-    std::string name;
-    int parent = -1;  ///< An earlier node, or -1 at the top.
+    std::string name;  ///< That of the file's node, or "node <index>" for one without a name.
+    int parent = -1;   ///< An earlier node, or -1 at the top.
     Vec3 position{0};
     Quat rotation = kNoRotation;
     Vec3 scale{1};
     std::shared_ptr<Mesh> mesh;
     std::vector<int> bones;
+    std::vector<float> weights;  ///< Of the mesh's blend shapes at rest, from 0 to 100; empty when all are 0.
   };
 
   /// Keys for one thing about one node.
   struct Channel {
     enum class Kind { Position, Rotation, Scale, Shape };
 
-    std::string node;
+    std::string node;  ///< A path for `SceneObject::Find` from above the model: the name alone, unless others share it.
     Kind kind;
     int shape = 0;
     std::vector<float> times;
@@ -37,6 +39,7 @@ class Model : public Asset, public std::enable_shared_from_this<Model> {
   void Instantiate(SceneObject& parent) const;
 
   std::vector<Node> nodes;
-  /// A channel of weights drives the shapes that its extras list as "shapes", or else all.
+  /// A channel of weights drives the shapes that its extras list as "shapes", or else all. An unnamed animation is
+  /// "animation <index>". Steps and cubic splines come as straight lines between keys.
   std::map<std::string, std::vector<Channel>> animations;
 };
