@@ -20,6 +20,7 @@ class WorkshopButton : public Component, public IPointerHandler {
     SetGuide,
     ShowInterstitial,
     SetRoundBar,  ///< Eases the target's round bar toward each of `values` in turn.
+    Spray,        ///< Sends the event that starts the sprays, the target's among them.
     CloseScene,
   };
 

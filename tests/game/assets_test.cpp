@@ -43,7 +43,6 @@ const std::map<std::string, std::string> kPlacedByNone = {
     {"SiliconToolMovementHandler", "a component without data or behaviour"},
     {"TickIcon", "a marker without behaviour"},
     {"UpgradeChooseBar", "a bar that adds nothing to its base"},
-    {"KZ_Objects_Spray", "nothing sends the event that starts it"},
     {"LipCustomizable", "no other part of the game uses it"},
     {"PhysicsTimeSetter", "no other part of the game uses it"},
     // Alternatives to what the game uses.
@@ -84,7 +83,6 @@ const std::map<std::string, std::string> kPlacedByNone = {
     // What the game's views and tools, as they are built, give no work.
     {"CameraMovementFollowWithStartTransform",
      "the eye cameras drift about a pivot, and none keeps its offset to a tool"},
-    {"OverlayCamera", "no camera draws over another"},
     {"SpriteAim", "every tool prepares for a tenth of a second at most, too short for its ring to be seen"},
     {"StoreOpenCloseController",
      "its two buttons need an interface that stays while the store loads; the store door is the one-button toggle"},

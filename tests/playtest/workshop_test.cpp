@@ -11,6 +11,7 @@
 #include "platform/particles/particle_system.h"
 #include "platform/particles/trail_renderer.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
@@ -102,7 +103,11 @@ TEST(Playtest, Workshop) {
       player.Wait(1.5f);
     }
   }
+  player.TapOn("Spray/Label");
+  player.WaitUntil("the mist", [&] { return player.Get<ParticleSystem>("Spray/Mist").ParticleCount() > 0; });
+  player.Wait(0.4f);
   player.Shot("game");
+  EXPECT_EQ(player.Get<Camera>("OverlayLens").fieldOfView, player.Get<Camera>("MainCamera").fieldOfView);
   EXPECT_TRUE(player.Get<Button>("RisingBar/Left").interactable && player.Get<Button>("RisingBar/Right").interactable);
   EXPECT_NEAR(place("RisingBar/Tray").y, 0, 1);
   EXPECT_NEAR(place("RoundBar/Fill").x, -0.3f * player.Get<RectTransform>("RoundBar/Bar").Size().x, 10)
@@ -114,6 +119,8 @@ TEST(Playtest, Workshop) {
   const float radius = player.Get<SphereCollider>("ToolTip/Ball").radius * player.Find("ToolTip/Ball").Scale().x;
   EXPECT_THAT(player.Find("ToolTip/Dot").Position(), IsNear(ball + Normalized(tip - ball) * radius));
   EXPECT_THAT(player.Find("ToolTip/Arrow").Forward(), IsNear(Normalized(tip - player.Find("MainCamera").Position())));
+  player.WaitUntil("the spray to end", [&] { return !player.Find("Spray/Sweep").IsActiveInHierarchy(); });
+  EXPECT_GT(player.Get<ParticleSystem>("Bubbles").ParticleCount(), 0) << "It leaves its bubbles behind";
   player.WaitUntil("a timeline",
                    [&] { return player.Get<TimelineBlendMixer>("RandomTimeline/Block").IsTimelinePlaying(); });
 
