@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/tools/tool.h"
 #include "platform/scene/component.h"
 #include "platform/ui/pointer.h"
 
@@ -49,4 +50,19 @@ class WorkshopTab : public Component, public IPointerHandler {
 
  private:
   void OnPointerClick(const PointerEvent&) override;
+};
+
+/// A tool that does no work of its own, so that the parts that go with a tool can be tried without a treatment. It
+/// flies from `hidePosition` to `startPosition` when it is first shown, and from then on prepares and applies under any
+/// finger, as every tool does.
+class WorkshopTool : public ToolBase {
+ private:
+  // There is no eye to take its places from.
+  void OnCreate() override {
+    setInOutToolPositionsAutomatic = false;
+    SetInOutToolsIfNotSet();
+  }
+  void OnStart() override {
+    ActiveTheTool([] {});
+  }
 };

@@ -83,7 +83,6 @@ const std::map<std::string, std::string> kPlacedByNone = {
     // What the game's views and tools, as they are built, give no work.
     {"CameraMovementFollowWithStartTransform",
      "the eye cameras drift about a pivot, and none keeps its offset to a tool"},
-    {"SpriteAim", "every tool prepares for a tenth of a second at most, too short for its ring to be seen"},
     {"StoreOpenCloseController",
      "its two buttons need an interface that stays while the store loads; the store door is the one-button toggle"},
 };

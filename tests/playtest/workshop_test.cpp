@@ -6,6 +6,7 @@
 #include "game/levels/vip_levels.h"
 #include "game/salon.h"
 #include "game/screens/round_bar.h"
+#include "game/tools/aiming.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/particles/particle_system.h"
@@ -103,6 +104,15 @@ TEST(Playtest, Workshop) {
       player.Wait(1.5f);
     }
   }
+  const auto& ring = player.Get<SpriteAim>("Aim/Ring");
+  player.Press(Player::At(0.75f, 0.7f));
+  player.Wait(0.75f);
+  EXPECT_THAT(ring.ratio, testing::AllOf(testing::Gt(0.3f), testing::Lt(0.7f))) << "It fills as the tool prepares";
+  EXPECT_TRUE(player.Get<SpriteRenderer>("Aim/Fill").IsEnabled());
+  player.Shot("aiming");
+  player.Wait(1);
+  EXPECT_FALSE(player.Get<SpriteRenderer>("Aim/Fill").IsEnabled()) << "It goes as the tool applies";
+  player.Release();
   player.TapOn("Spray/Label");
   player.WaitUntil("the mist", [&] { return player.Get<ParticleSystem>("Spray/Mist").ParticleCount() > 0; });
   player.Wait(0.4f);
