@@ -78,3 +78,20 @@ void WorkshopButton::OnPointerClick(const PointerEvent&) {
 void WorkshopTab::OnPointerClick(const PointerEvent&) {
   for (SceneObject* other : bench->Parent()->Children()) other->SetActive(other == bench.Get());
 }
+
+void WorkshopTool::Describe(Fields& fields) {
+  ToolBase::Describe(fields);
+  fields.Add("camera", camera);
+}
+
+void WorkshopTool::OnCreate() {
+  // There is no eye to take its places from.
+  setInOutToolPositionsAutomatic = false;
+  SetInOutToolsIfNotSet();
+}
+
+void WorkshopTool::OnStart() {
+  ActiveTheTool([this] {
+    if (camera) camera->Initialize(Owner());
+  });
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/tools/tool.h"
+#include "game/tools/tool_camera.h"
 #include "platform/scene/component.h"
 #include "platform/ui/pointer.h"
 
@@ -56,13 +57,12 @@ class WorkshopTab : public Component, public IPointerHandler {
 /// flies from `hidePosition` to `startPosition` when it is first shown, and from then on prepares and applies under any
 /// finger, as every tool does.
 class WorkshopTool : public ToolBase {
+ public:
+  void Describe(Fields& fields) override;
+
+  Ref<CameraMovementWithTool> camera;  ///< Follows the tool from its arrival, as an eye's camera does in a treatment.
+
  private:
-  // There is no eye to take its places from.
-  void OnCreate() override {
-    setInOutToolPositionsAutomatic = false;
-    SetInOutToolsIfNotSet();
-  }
-  void OnStart() override {
-    ActiveTheTool([] {});
-  }
+  void OnCreate() override;
+  void OnStart() override;
 };

@@ -81,8 +81,6 @@ const std::map<std::string, std::string> kPlacedByNone = {
     {"PaintingEyelashBlendShapeTrigger", "the game's scenes do without it"},
     {"MiniGameChooseBattleAICharacter", "the battle copies the player's model for the opponent"},
     // What the game's views and tools, as they are built, give no work.
-    {"CameraMovementFollowWithStartTransform",
-     "the eye cameras drift about a pivot, and none keeps its offset to a tool"},
     {"StoreOpenCloseController",
      "its two buttons need an interface that stays while the store loads; the store door is the one-button toggle"},
 };

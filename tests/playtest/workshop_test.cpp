@@ -113,6 +113,15 @@ TEST(Playtest, Workshop) {
   player.Wait(1);
   EXPECT_FALSE(player.Get<SpriteRenderer>("Aim/Fill").IsEnabled()) << "It goes as the tool applies";
   player.Release();
+  const SceneObject& lens = player.Find("FollowCamera/Lens");
+  const auto inLens = [&] {
+    return glm::conjugate(lens.Rotation()) * (player.Find("FollowCamera/Pen").Position() - lens.Position());
+  };
+  const Vec3 lensWas = lens.Position();
+  const Vec3 seen = inLens();
+  player.Wait(1);
+  EXPECT_GT(glm::distance(lens.Position(), lensWas), 0.1f) << "It swings with the circling tool";
+  EXPECT_LT(glm::distance(inLens(), seen), 0.02f) << "It keeps the tool where it was in its picture";
   player.TapOn("Spray/Label");
   player.WaitUntil("the mist", [&] { return player.Get<ParticleSystem>("Spray/Mist").ParticleCount() > 0; });
   player.Wait(0.4f);
