@@ -13,6 +13,8 @@
 #include "platform/particles/trail_renderer.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
@@ -140,6 +142,10 @@ TEST(Playtest, Workshop) {
   EXPECT_THAT(player.Find("ToolTip/Arrow").Forward(), IsNear(Normalized(tip - player.Find("MainCamera").Position())));
   player.WaitUntil("the spray to end", [&] { return !player.Find("Spray/Sweep").IsActiveInHierarchy(); });
   EXPECT_GT(player.Get<ParticleSystem>("Bubbles").ParticleCount(), 0) << "It leaves its bubbles behind";
+  const auto pulseColor = [&] { return player.Get<MeshRenderer>("Pulse/Block").SharedMaterial()->GetColor("_Color"); };
+  const Color restColor = pulseColor();
+  player.WaitUntil("the block to pulse",
+                   [&] { return glm::distance(pulseColor().ToVec4(), restColor.ToVec4()) > 0.3f; });
   player.WaitUntil("a timeline",
                    [&] { return player.Get<TimelineBlendMixer>("RandomTimeline/Block").IsTimelinePlaying(); });
 
