@@ -40,7 +40,9 @@ TEST(Playtest, Workshop) {
   player.Shot("motion");
   EXPECT_LT(gap("Tween/Arrow", "Tween/There"), 0.03f);
   EXPECT_LT(AngleBetween(player.Find("Face/Arrow").Forward(), place("Face/There")), 20);
-  for (const char* roamer : {"Orbit/Arrow", "Pursuit/Arrow", "BodyPursuit/Arrow", "Followers/Block", "Speed/Arrow"}) {
+  EXPECT_GT(glm::distance(place("Seeker"), Vec3(0.32f, 0.12f, -0.12f)), 0.05f) << "It found the lure among its tile's";
+  for (const char* roamer :
+       {"Orbit/Arrow", "Pursuit/Arrow", "BodyPursuit/Arrow", "Followers/Block", "Followers/Seeker", "Speed/Arrow"}) {
     EXPECT_THAT(glm::length(Vec2(place(roamer).x, place(roamer).z)),
                 testing::AllOf(testing::Gt(0.01f), testing::Lt(0.5f)))
         << roamer;
