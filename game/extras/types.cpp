@@ -8,5 +8,5 @@
 
 void RegisterGameExtraTypes() {
   Types::Register<AnimatorController, DebugMotionDrawer, PlayerController, WanderAround>();
-  Types::Register<PercantageDisplay, WorkshopButton, WorkshopTab>();
+  Types::Register<PercantageDisplay, WorkshopButton, WorkshopTab, WorkshopTool>();
 }

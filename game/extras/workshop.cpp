@@ -1,6 +1,7 @@
 #include "game/extras/workshop.h"
 
 #include "framework/core/collections.h"
+#include "framework/events/events.h"
 #include "framework/extras/axis_movers.h"
 #include "framework/extras/debug_tools.h"
 #include "framework/extras/effects.h"
@@ -67,6 +68,8 @@ void WorkshopButton::OnPointerClick(const PointerEvent&) {
       return object.RequireComponent<AdsTester>().ShowInterstitial();
     case Operation::SetRoundBar:
       return RoundBarControl::SetTarget.Emit(object.RequireComponent<RoundBarControl>().id, NextValue());
+    case Operation::Spray:
+      return KZ_Events_Objects_Spray::Send();
     case Operation::CloseScene:
       return object.GetScene().Unload();
   }
@@ -74,4 +77,21 @@ void WorkshopButton::OnPointerClick(const PointerEvent&) {
 
 void WorkshopTab::OnPointerClick(const PointerEvent&) {
   for (SceneObject* other : bench->Parent()->Children()) other->SetActive(other == bench.Get());
+}
+
+void WorkshopTool::Describe(Fields& fields) {
+  ToolBase::Describe(fields);
+  fields.Add("camera", camera);
+}
+
+void WorkshopTool::OnCreate() {
+  // There is no eye to take its places from.
+  setInOutToolPositionsAutomatic = false;
+  SetInOutToolsIfNotSet();
+}
+
+void WorkshopTool::OnStart() {
+  ActiveTheTool([this] {
+    if (camera) camera->Initialize(Owner());
+  });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/tools/tool.h"
+#include "game/tools/tool_camera.h"
 #include "platform/scene/component.h"
 #include "platform/ui/pointer.h"
 
@@ -20,6 +22,7 @@ class WorkshopButton : public Component, public IPointerHandler {
     SetGuide,
     ShowInterstitial,
     SetRoundBar,  ///< Eases the target's round bar toward each of `values` in turn.
+    Spray,        ///< Sends the event that starts the sprays, the target's among them.
     CloseScene,
   };
 
@@ -48,4 +51,18 @@ class WorkshopTab : public Component, public IPointerHandler {
 
  private:
   void OnPointerClick(const PointerEvent&) override;
+};
+
+/// A tool that does no work of its own, so that the parts that go with a tool can be tried without a treatment. It
+/// flies from `hidePosition` to `startPosition` when it is first shown, and from then on prepares and applies under any
+/// finger, as every tool does.
+class WorkshopTool : public ToolBase {
+ public:
+  void Describe(Fields& fields) override;
+
+  Ref<CameraMovementWithTool> camera;  ///< Follows the tool from its arrival, as an eye's camera does in a treatment.
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
 };

@@ -40,7 +40,10 @@ void KZ_Objects_Spray::MoveAndSplash() {
       })
       .Append(TweenScale(*_sprayObject, Vec3(0), kPopSeconds))
       .OnComplete([this] {
-        Treatment().ToolRemoverTweezer->ActiveTheTool();
+        // Shown on its own, with no treatment running, it has no tweezers to hand over to.
+        if (VelmoraGameStateManager::Instance && Treatment().ToolRemoverTweezer) {
+          Treatment().ToolRemoverTweezer->ActiveTheTool();
+        }
         Owner().SetActive(false);
       });
 }

@@ -6,11 +6,15 @@
 #include "game/levels/vip_levels.h"
 #include "game/salon.h"
 #include "game/screens/round_bar.h"
+#include "game/tools/aiming.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/particles/particle_system.h"
 #include "platform/particles/trail_renderer.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
@@ -36,7 +40,9 @@ TEST(Playtest, Workshop) {
   player.Shot("motion");
   EXPECT_LT(gap("Tween/Arrow", "Tween/There"), 0.03f);
   EXPECT_LT(AngleBetween(player.Find("Face/Arrow").Forward(), place("Face/There")), 20);
-  for (const char* roamer : {"Orbit/Arrow", "Pursuit/Arrow", "BodyPursuit/Arrow", "Followers/Block", "Speed/Arrow"}) {
+  EXPECT_GT(glm::distance(place("Seeker"), Vec3(0.32f, 0.12f, -0.12f)), 0.05f) << "It found the lure among its tile's";
+  for (const char* roamer :
+       {"Orbit/Arrow", "Pursuit/Arrow", "BodyPursuit/Arrow", "Followers/Block", "Followers/Seeker", "Speed/Arrow"}) {
     EXPECT_THAT(glm::length(Vec2(place(roamer).x, place(roamer).z)),
                 testing::AllOf(testing::Gt(0.01f), testing::Lt(0.5f)))
         << roamer;
@@ -102,7 +108,29 @@ TEST(Playtest, Workshop) {
       player.Wait(1.5f);
     }
   }
+  const auto& ring = player.Get<SpriteAim>("Aim/Ring");
+  player.Press(Player::At(0.75f, 0.7f));
+  player.Wait(0.75f);
+  EXPECT_THAT(ring.ratio, testing::AllOf(testing::Gt(0.3f), testing::Lt(0.7f))) << "It fills as the tool prepares";
+  EXPECT_TRUE(player.Get<SpriteRenderer>("Aim/Fill").IsEnabled());
+  player.Shot("aiming");
+  player.Wait(1);
+  EXPECT_FALSE(player.Get<SpriteRenderer>("Aim/Fill").IsEnabled()) << "It goes as the tool applies";
+  player.Release();
+  const SceneObject& lens = player.Find("FollowCamera/Lens");
+  const auto inLens = [&] {
+    return glm::conjugate(lens.Rotation()) * (player.Find("FollowCamera/Pen").Position() - lens.Position());
+  };
+  const Vec3 lensWas = lens.Position();
+  const Vec3 seen = inLens();
+  player.Wait(1);
+  EXPECT_GT(glm::distance(lens.Position(), lensWas), 0.1f) << "It swings with the circling tool";
+  EXPECT_LT(glm::distance(inLens(), seen), 0.02f) << "It keeps the tool where it was in its picture";
+  player.TapOn("Spray/Label");
+  player.WaitUntil("the mist", [&] { return player.Get<ParticleSystem>("Spray/Mist").ParticleCount() > 0; });
+  player.Wait(0.4f);
   player.Shot("game");
+  EXPECT_EQ(player.Get<Camera>("OverlayLens").fieldOfView, player.Get<Camera>("MainCamera").fieldOfView);
   EXPECT_TRUE(player.Get<Button>("RisingBar/Left").interactable && player.Get<Button>("RisingBar/Right").interactable);
   EXPECT_NEAR(place("RisingBar/Tray").y, 0, 1);
   EXPECT_NEAR(place("RoundBar/Fill").x, -0.3f * player.Get<RectTransform>("RoundBar/Bar").Size().x, 10)
@@ -114,6 +142,12 @@ TEST(Playtest, Workshop) {
   const float radius = player.Get<SphereCollider>("ToolTip/Ball").radius * player.Find("ToolTip/Ball").Scale().x;
   EXPECT_THAT(player.Find("ToolTip/Dot").Position(), IsNear(ball + Normalized(tip - ball) * radius));
   EXPECT_THAT(player.Find("ToolTip/Arrow").Forward(), IsNear(Normalized(tip - player.Find("MainCamera").Position())));
+  player.WaitUntil("the spray to end", [&] { return !player.Find("Spray/Sweep").IsActiveInHierarchy(); });
+  EXPECT_GT(player.Get<ParticleSystem>("Bubbles").ParticleCount(), 0) << "It leaves its bubbles behind";
+  const auto pulseColor = [&] { return player.Get<MeshRenderer>("Pulse/Block").SharedMaterial()->GetColor("_Color"); };
+  const Color restColor = pulseColor();
+  player.WaitUntil("the block to pulse",
+                   [&] { return glm::distance(pulseColor().ToVec4(), restColor.ToVec4()) > 0.3f; });
   player.WaitUntil("a timeline",
                    [&] { return player.Get<TimelineBlendMixer>("RandomTimeline/Block").IsTimelinePlaying(); });
 
