@@ -6,6 +6,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "hint_following.h"
 #include "framework/core/scene_loader.h"
 #include "platform/base/clock.h"
 #include "tests/support/battle.h"
@@ -157,7 +158,7 @@ void WeighMemory() {
 int main(int argc, char** argv) {
   const TestSurroundings surroundings;
   for (const auto& [name, measure] :
-       {std::pair{"treatment", &TimeTreatment}, {"special", &TimeSpecialLevels}, {"memory", &WeighMemory}}) {
+       {std::pair{"treatment", &TimeTreatment}, {"special", &TimeSpecialLevels}, {"memory", &WeighMemory}, {"hints", &TimeHints}}) {
     if (argc > 1 && argv[1] != std::string_view(name)) continue;
     InAFreshGame(measure);
   }

@@ -118,7 +118,7 @@ void Tool_AdderTweezer::ActiveTheTool() {
 }
 
 void Tool_AdderTweezer::OnReachedTheEye() {
-  GuidesHelper::ShowSwipeOutside(VelmoraTargetEyeHelper::TargetEyeSide);
+  ShowHint(GuidesHelper::SwipeOutside(VelmoraTargetEyeHelper::TargetEyeSide));
   GuidesHelper::ShowInstruction(InstructionType::PickNewEyelash);
   _colliderObject->Owner().SetActive(true);
   ToolActivated.Emit();

@@ -62,7 +62,7 @@ void Tool_CleaningSpray::Describe(Fields& fields) {
 }
 
 void Tool_CleaningSpray::SetGuide() {
-  GuidesHelper::ShowSwipeOutside(VelmoraTargetEyeHelper::TargetEyeSide);
+  ShowHint(GuidesHelper::SwipeOutside(VelmoraTargetEyeHelper::TargetEyeSide));
   GuidesHelper::ShowInstruction(InstructionType::CleanTheEyelash);
 }
 

@@ -45,7 +45,7 @@ void Tool_EyelashBrush::Prepare(Eyelash& eyelash) {
 
 void Tool_EyelashBrush::ActiveTheTool() {
   ActiveTheTool([this] {
-    GuidesHelper::ShowHand(TypeOfGuide::HandDown);
+    ShowHint(TypeOfGuide::HandDown);
     GuidesHelper::ShowInstruction(InstructionType::BrushTheEyelash);
     EnableRotator();
   });

@@ -104,7 +104,7 @@ void ToolMakeUpBase::SetPaintersEnabled(bool enabled) const {
 }
 
 void ToolMakeUpBase::SetGuide() {
-  GuidesHelper::ShowHand(TypeOfGuide::HandInfinity);
+  ShowHint(TypeOfGuide::HandInfinity);
   if (showFaceGuide) Client().characterFaceGuideController->ShowGuide(faceGuideId, true);
 }
 

@@ -48,8 +48,8 @@ void Tool_PainterMascara::Prepare(Eyelash& eyelash) {
 }
 
 void Tool_PainterMascara::ActiveTheTool() {
-  ActiveTheTool([] {
-    GuidesHelper::ShowHand(TypeOfGuide::HandInfinity);
+  ActiveTheTool([this] {
+    ShowHint(TypeOfGuide::HandInfinity);
     GuidesHelper::ShowInstruction(InstructionType::PaintTheEyelash);
   });
 }

@@ -109,7 +109,7 @@ void Tool_RemoverTweezer::ActiveTheTool() {
   ActiveTheTool({this, [this] {
                    _colliderObject->Owner().SetActive(true);
                    const EyeSide eye = VelmoraTargetEyeHelper::TargetEyeSide;
-                   GuidesHelper::ShowSwipeOutside(eye);
+                   ShowHint(GuidesHelper::SwipeOutside(eye));
                    GuidesHelper::ShowInstruction(eye == EyeSide::Left ? InstructionType::RemoveTheEyelash
                                                                       : InstructionType::RemoveTheEyelashLeftward);
                  }});

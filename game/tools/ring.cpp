@@ -151,7 +151,7 @@ void Tool_Ring::ActiveTheTool(Action) {
   pickedEyelashPiece->SetActive(true);
   eyelashPieceOfRingState = pickedEyelashPiece->GetComponentInChildren<EyelashPieceOfRingState>();
   glue = eyelashPieceOfRingState->glue;
-  GuidesHelper::ShowHand(TypeOfGuide::HandInfinity);
+  ShowHint(TypeOfGuide::HandInfinity);
   Tween::Delay(this, kTouchesGlueAfter,
                [] {
                  Treatment().fingerWithRing->PlayGlueAnimation();

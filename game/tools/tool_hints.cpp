@@ -5,8 +5,13 @@
 
 void GuidesHelper::ShowHand(TypeOfGuide gesture) { KZ_Events_SetGuideEvent::Send(gesture, Vec2(0), 1, true); }
 
-void GuidesHelper::ShowSwipeOutside(EyeSide eyeSide) {
-  ShowHand(eyeSide == EyeSide::Left ? TypeOfGuide::HandLeftToRight : TypeOfGuide::HandRightToLeft);
+void GuidesHelper::ShowHand(TypeOfGuide gesture, SceneObject& place) {
+  ShowHand(gesture);
+  KZ_Events_PointGuideHandEvent::Send(place);
+}
+
+TypeOfGuide GuidesHelper::SwipeOutside(EyeSide eyeSide) {
+  return eyeSide == EyeSide::Left ? TypeOfGuide::HandLeftToRight : TypeOfGuide::HandRightToLeft;
 }
 
 void GuidesHelper::ShowInstruction(InstructionType instruction) {
@@ -15,10 +20,14 @@ void GuidesHelper::ShowInstruction(InstructionType instruction) {
 }
 
 void ToolProgress::ShowEmpty() {
+  shown_ = 0;
   KZ_Events_ShowUIItemEvent::Send(kId);
   ToolProgressBar::ResetAction.Emit();
 }
 
-void ToolProgress::Fill(float ratio) { KZ_Events_UI_ProgressBarFillEvent::Send(kId, ratio, 0); }
+void ToolProgress::Fill(float ratio) {
+  if (std::exchange(shown_, ratio) != ratio) ++fills;
+  KZ_Events_UI_ProgressBarFillEvent::Send(kId, ratio, 0);
+}
 
 void ToolProgress::Hide() { KZ_Events_HideUIItemEvent::Send(kId); }
