@@ -2,6 +2,8 @@
 
 #include "framework/services/feedback.h"
 #include "framework/services/vibration.h"
+#include "game/eyelashes/eyelash.h"
+#include "game/eyelashes/eyelash_data.h"
 #include "game/eyelashes/grime.h"
 #include "game/tools/attachments.h"
 #include "game/tools/mover.h"
@@ -16,6 +18,7 @@ constexpr float kHeartInterval = 5;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kTapDelay = 0.2f;
 constexpr float kSoundInterval = 0.4f;
+constexpr float kGlideSeconds = 0.25f;
 
 }  // namespace
 
@@ -27,9 +30,29 @@ void Tool_CleaningBrush::Describe(Fields& fields) {
   fields.Add("_blendShapeDelay", _blendShapeDelay);
 }
 
+void Tool_CleaningBrush::Prepare(Eyelash& eyelash) {
+  ToolBase::Prepare(eyelash);
+  foam = eyelash.EyelashDataHolder().eyelashCleaningData.cleaningBubbles;
+}
+
+void Tool_CleaningBrush::OnToolStoppedApply() {
+  ToolBase::OnToolStoppedApply();
+  if (!CanTap() || !foam) return;
+  Vec3 sum(0);
+  int left = 0;
+  for (const CircleCollider2D* bubble : foam->GetComponentsInChildren<CircleCollider2D>()) {
+    if (!bubble->IsEnabled()) continue;
+    sum += bubble->Owner().Position();
+    ++left;
+  }
+  if (left == 0) return;
+  const Vec3 middle = sum / static_cast<float>(left);
+  MoveWorldManually({middle.x, middle.y, Owner().Position().z}, kGlideSeconds, true);
+}
+
 void Tool_CleaningBrush::ActiveTheTool() {
   ActiveTheTool([this] {
-    GuidesHelper::ShowHand(TypeOfGuide::HandInfinity);
+    ShowHint(TypeOfGuide::HandInfinity);
     skinnedMeshRenderer = Owner().GetComponentInChildren<SkinnedMeshRenderer>();
     ToolProgress::ShowEmpty();
   });
