@@ -20,6 +20,7 @@ constexpr float kGiveUpSeconds = 60;
 constexpr float kStillHand = 0.02f;
 /// The screen width a second of her strokes, slower than a practised one.
 constexpr float kNewcomerSpeed = 0.4f;
+constexpr const char* kOkay = "Okay";
 
 /// A gesture as seen on the screen: where the finger touches, in screen pixels from the first touch.
 struct Gesture {
@@ -80,8 +81,10 @@ class Newcomer : public Beautician {
     while (!StepEnded()) {
       if (Clock::Now() - began > kGiveUpSeconds) return static_cast<float>(Clock::Now() - began);
       if (std::optional<Gesture> seen = Watch()) gesture_ = std::move(*seen);
-      if (gesture_) Repeat(*gesture_);
-      else if (getenv("HINT_SHOTS")) Shot("nothing");
+      if (gesture_)
+        Repeat(*gesture_);
+      else if (getenv("HINT_SHOTS"))
+        Shot("nothing");
     }
     Release();
     return static_cast<float>(Clock::Now() - began);
@@ -96,6 +99,7 @@ class Newcomer : public Beautician {
       const std::optional<HandView> hand = SeenHand();
       if (!hand && !start && gesture_) return std::nullopt;  // The hint has gone: the last gesture still holds.
       if (hand && hand->touching) {
+        if (!start && getenv("HINT_SHOTS")) Shot("hand");
         if (!start) start = gesture.origin = hand->tip;
         gesture.path.push_back(hand->tip - *start);
         if (IsClosedLoop(gesture)) return gesture;
@@ -111,7 +115,10 @@ class Newcomer : public Beautician {
   void Repeat(const Gesture& gesture) {
     const std::optional<Vec2> from = gesture.IsTap() ? gesture.origin : RestingTool();
     if (!from || StepEnded()) return;
-    if (getenv("HINT_DEBUG")) fmt::print(stderr, "t={:.1f} {} from {:.0f},{:.0f} by {:.0f},{:.0f} frames {} tap {}\n", Clock::Now(), ToolInHand() ? ToolInHand()->Owner().name : "-", from->x, from->y, gesture.path.back().x, gesture.path.back().y, gesture.path.size(), gesture.IsTap());
+    if (getenv("HINT_DEBUG"))
+      fmt::print(stderr, "t={:.1f} {} from {:.0f},{:.0f} by {:.0f},{:.0f} frames {} tap {}\n", Clock::Now(),
+                 ToolInHand() ? ToolInHand()->Owner().name : "-", from->x, from->y, gesture.path.back().x,
+                 gesture.path.back().y, gesture.path.size(), gesture.IsTap());
     Press(*from);
     if (gesture.IsTap()) {
       Wait(gesture.path.size() * FrameSeconds());
@@ -121,6 +128,8 @@ class Newcomer : public Beautician {
     Release();
     Wait(kLookingSeconds);
     if (getenv("HINT_SHOTS")) Shot("stroke");
+    // The okay button that comes up as the work goes on says that it is enough.
+    if (CanPress(kOkay)) TapOn(kOkay);
   }
 
   std::optional<Vec2> RestingTool() {
@@ -140,28 +149,35 @@ class Newcomer : public Beautician {
   std::optional<Gesture> gesture_;
 };
 
-std::string SnakeCase(const std::string& name) {
-  std::string snake;
-  for (const char letter : name) {
-    if (std::isupper(letter) && !snake.empty()) snake += '_';
-    snake += static_cast<char>(std::tolower(letter));
-  }
-  return snake;
-}
+/// The steps, each under the name of its row.
+const std::vector<std::pair<VelmoraStates, const char*>> kSteps = {
+    {VelmoraStates::BrushingState, "brushing"},
+    {VelmoraStates::RemovingState, "removing"},
+    {VelmoraStates::CleaningState, "cleaning"},
+    {VelmoraStates::AddingState, "adding"},
+    {VelmoraStates::OneByOneState, "one_by_one"},
+    {VelmoraStates::PaintingState, "mascara"},
+    {VelmoraStates::PaintingStateV2, "mascara_strokes"},
+    {VelmoraStates::LashLifting, "lifting"},
+    {VelmoraStates::CurlingState, "curling"},
+    {VelmoraStates::EyeChangeState, "lenses"},
+    {VelmoraStates::EyeshadowMakeUp, "eyeshadow"},
+    {VelmoraStates::Eyeliner, "eyeliner"},
+    {VelmoraStates::Glitter, "glitter"},
+    {VelmoraStates::LipsMakeUp, "lips"},
+    {VelmoraStates::EndLevelPose, "pose"},
+    {VelmoraStates::UserChooseState, "choice"},
+};
 
 }  // namespace
 
 void TimeHints() {
-  using enum VelmoraStates;
-  for (const VelmoraStates step :
-       {BrushingState, RemovingState, CleaningState, AddingState, OneByOneState, PaintingState, PaintingStateV2,
-        LashLifting, CurlingState, EyeChangeState, EyeshadowMakeUp, Eyeliner, Glitter, LipsMakeUp, EndLevelPose,
-        UserChooseState}) {
-    if (const char* only = getenv("HINT_STEP"); only && EnumName(step) != only) continue;
-    InAFreshGame([step] {
+  for (const auto& [step, name] : kSteps) {
+    if (const char* only = getenv("HINT_STEP"); only && std::string_view(name) != only) continue;
+    InAFreshGame([step, name] {
       Newcomer player({.firstLevelWith = step, .player = {.flags = {{"two_eyes", false}}}});
       player.PlayUntil(step);
-      fmt::print("hint.{}.seconds {:.1f} s\n", SnakeCase(EnumName(step)), player.PlayByHint());
+      fmt::print("hint.{}.seconds {:.1f} s\n", name, player.PlayByHint());
     });
   }
 }
