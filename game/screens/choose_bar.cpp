@@ -1,6 +1,8 @@
 #include "game/screens/choose_bar.h"
 
+#include "framework/events/events.h"
 #include "framework/services/vibration.h"
+#include "framework/ui/guide_ui.h"
 #include "platform/tween/motions.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rect_transform.h"
@@ -9,17 +11,42 @@ namespace {
 
 constexpr int kUpAxis = 1;
 constexpr float kRiseSeconds = 1;
+/// The hand comes once the bar has risen and its options can be pressed.
+constexpr float kPointingDelay = kRiseSeconds + 0.2f;
 
 }  // namespace
 
+void UiChooseBarBase::Describe(Fields& fields) {
+  KZ_UISystem_UIElement::Describe(fields);
+  fields.Add("pointsAtChoice", pointsAtChoice);
+}
+
 float UiChooseBarBase::Show() {
   ChooseBarHelper::isChooseBarEnable = true;
+  if (pointsAtChoice) Tween::Delay(this, kPointingDelay, {this, &UiChooseBarBase::PointAtChoice});
   return KZ_UISystem_UIElement::Show();
 }
 
 float UiChooseBarBase::Hide() {
   ChooseBarHelper::isChooseBarEnable = false;
+  StopPointing();
   return KZ_UISystem_UIElement::Hide();
+}
+
+void UiChooseBarBase::PointAtChoice() {
+  if (!showing) return;
+  for (int position = 0; const ChooseBarButtonBase* button = ButtonAt(position); ++position) {
+    if (!button->IsUnlocked()) continue;
+    const std::optional<Vec2> place = UiPointer::PressPoint(button->Owner());
+    if (!place) continue;
+    KZ_Events_SetGuideEvent::Send(TypeOfGuide::DotsHandTap, *place, 1, false);
+    pointing_ = true;
+    return;
+  }
+}
+
+void UiChooseBarBase::StopPointing() {
+  if (std::exchange(pointing_, false)) KZ_Guide_GuideWithTypeUI::Instance().Reset();
 }
 
 void UiChooseBarBase::SetLockOff(int position) {

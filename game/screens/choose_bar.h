@@ -13,9 +13,14 @@ class ChooseBarHelper {
 /// A row of options, apart from their type.
 class UiChooseBarBase : public KZ_UISystem_UIElement {
  public:
+  void Describe(Fields& fields) override;
   float Show() override;
   float Hide() override;
   virtual void DisablePresseds() {}
+
+  /// When set, a hand taps on the first option that can be taken, from the moment that the bar has risen until the
+  /// first pick.
+  bool pointsAtChoice = false;
 
   // These two do nothing for a position that has no button.
   void SetLockOff(int position);
@@ -26,6 +31,13 @@ class UiChooseBarBase : public KZ_UISystem_UIElement {
   /// Null when there is none.
   virtual ChooseBarButtonBase* ButtonAt(int position) const = 0;
   static void FeelPick();
+  /// Takes the hand away, once an option has been picked.
+  void StopPointing();
+
+ private:
+  void PointAtChoice();
+
+  bool pointing_ = false;
 };
 
 /// Numbers the active buttons below it when it is created, and announces the option of the one that is picked.
@@ -46,6 +58,7 @@ class UiChooseBarControl : public UiChooseBarBase {
   }
   void OnSetOptioEvent(Option option) {
     if (!onSetOptioEvent.HasListeners()) return;
+    StopPointing();
     FeelPick();
     onSetOptioEvent.Emit(option);
   }

@@ -1,7 +1,9 @@
 #include "game/tools/tool_hints.h"
 
 #include "framework/events/events.h"
+#include "framework/ui/element.h"
 #include "game/screens/tool_progress_bar.h"
+#include "platform/scene/scene.h"
 
 void GuidesHelper::ShowHand(TypeOfGuide gesture) { KZ_Events_SetGuideEvent::Send(gesture, Vec2(0), 1, true); }
 
@@ -17,6 +19,16 @@ TypeOfGuide GuidesHelper::SwipeOutside(EyeSide eyeSide) {
 void GuidesHelper::ShowInstruction(InstructionType instruction) {
   constexpr float kSeconds = 3;
   KZ_Events_SetInstructionEvent::Send(instruction, nullptr, kSeconds);
+}
+
+void GuidesHelper::ShowTapOn(const std::string& buttonId) {
+  for (const KZ_UIComponents_UIButton* button : Scene::FindComponents<KZ_UIComponents_UIButton>()) {
+    if (button->GetID() != buttonId) continue;
+    if (const std::optional<Vec2> place = UiPointer::PressPoint(button->Owner())) {
+      KZ_Events_SetGuideEvent::Send(TypeOfGuide::DotsHandTap, *place, 1, false);
+      return;
+    }
+  }
 }
 
 void ToolProgress::ShowEmpty() {

@@ -14,6 +14,8 @@ class GuidesHelper {
   /// A swipe toward that eye's outer corner.
   static TypeOfGuide SwipeOutside(EyeSide eyeSide);
   static void ShowInstruction(InstructionType instruction);
+  /// A tap on the button with that id, if it can be pressed.
+  static void ShowTapOn(const std::string& buttonId);
 };
 
 /// The bar that shows how far a tool has got.
