@@ -44,6 +44,8 @@ class KZ_Guide_GuideWithTypeUI : public Listening<KZ_Patterns_SingletonMono<KZ_G
   void SetInstructions(InstructionType type, const Action& afterwards, float duration);
   /// Lets the hand of the hint that shows begin its gesture where `target` is seen, for as long as the hint shows.
   void PointHandAt(Ref<SceneObject> target);
+  /// What the hand is pointing at; none for a hand at its own place.
+  SceneObject* HandTarget() const { return guideOn ? handTarget.Get() : nullptr; }
 
   /// Clears the hint.
   void Reset();

@@ -61,12 +61,12 @@ void ToolMakeUpBase::ActiveTheTool(Action onCompleteAction) {
   SetPaintersEnabled(false);
   ToolBase::ActiveTheTool({this, [this, onCompleteAction] {
                              SetPaintersEnabled(true);
+                             SetGuide();
                              onCompleteAction();
                            }});
   // A second pick can come while it is flying in.
   if (!std::exchange(isInUse_, true)) SetPaintableTexture();
   SetTargetTexture();
-  SetGuide();
   if (showProgressBar) ToolProgress::ShowEmpty();
 }
 
@@ -110,6 +110,7 @@ void ToolMakeUpBase::SetGuide() {
 
 void ToolMakeUpBase::OnToolStartedApply() {
   ToolBase::OnToolStartedApply();
+  MarkProgress();  // Wherever it goes on the face, it paints.
   SetIsOkayButtonActivated(true);
 }
 

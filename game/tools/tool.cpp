@@ -3,6 +3,7 @@
 #include "framework/events/events.h"
 #include "framework/services/cameras.h"
 #include "framework/services/feedback.h"
+#include "framework/ui/guide_ui.h"
 #include "game/eyelashes/eyelash.h"
 #include "game/screens/buttons.h"
 #include "game/tools/tool_camera.h"
@@ -79,6 +80,13 @@ void ToolBase::ShowHint(TypeOfGuide gesture) {
   GuidesHelper::ShowHand(gesture, Owner());
 }
 
+void ToolBase::ForgetHint() {
+  _hint.reset();
+  if (KZ_Guide_GuideWithTypeUI::IsNull()) return;
+  KZ_Guide_GuideWithTypeUI& guide = KZ_Guide_GuideWithTypeUI::Instance();
+  if (guide.HandTarget() == &Owner()) guide.Reset();
+}
+
 void ToolBase::ReshowHintIfFruitless() {
   // What a stroke did may show a moment later, as a bubble that pops or a lash that settles.
   constexpr float kVerdictSeconds = 0.4f;
@@ -106,7 +114,7 @@ void ToolBase::DeactivateTheTool() {
   SetIsOkayButtonActivated(false);
   IsActivated = false;
   canTap = false;
-  _hint.reset();
+  ForgetHint();
   // A tool that its step never got round to preparing has nowhere to go, and is not showing either.
   if (const Ref<SceneObject> outside = EyelashInOutToolData.outPosition) {
     TweenMove(Owner(), outside->Position(), kFlightSeconds).SetId(ToolDeactivateAnimID()).OnComplete([this] {

@@ -115,6 +115,8 @@ class ToolBase : public KZ_Input_InputHandler, public IEyelashToolItemPrepare {
   void OnArrived();
   /// After a stroke, shows why nothing happened.
   void ReshowHintIfFruitless();
+  /// Takes the hand away with the tool.
+  void ForgetHint();
 
   bool _isToolApplied = false;
   float _toolDelayedTime = 0;
