@@ -13,29 +13,39 @@
 
 namespace {
 
-constexpr float kLookingSeconds = 0.5f;  ///< After each stroke.
-constexpr float kWatchingSeconds = 3;    ///< The longest she waits for the hand to show its gesture once.
+constexpr float kLookingSeconds = 0.5f;  ///< After each stroke, for what came of it.
+/// The longest she waits for the hand to begin a gesture, and then for it to end.
+constexpr float kWatchingSeconds = 3;
+constexpr float kGlanceSeconds = 0.5f;  ///< How long she looks for a hand before she goes on without one.
 constexpr float kGiveUpSeconds = 60;
 /// A hand that moves less than this, in screen widths, is tapping.
 constexpr float kStillHand = 0.02f;
 /// The screen width a second of her strokes, slower than a practised one.
 constexpr float kNewcomerSpeed = 0.4f;
 constexpr const char* kOkay = "Okay";
+/// How long she gives a tool to come after a pick.
+constexpr float kToolFlightSeconds = 3;
 
 /// A gesture as seen on the screen: where the finger touches, in screen pixels from the first touch.
 struct Gesture {
-  Vec2 origin{0};  ///< Where the hand first touched.
+  const ToolBase* tool = nullptr;  ///< The one that was there to use as the hand showed it.
+  Vec2 origin{0};                  ///< Where the hand first touched.
   std::vector<Vec2> path;
   bool IsTap() const {
     return std::ranges::all_of(path, [](Vec2 p) { return glm::length(p) < kStillHand * Screen::Size().x; });
   }
 };
 
-/// A hand that never lifts, as in a loop, has shown its whole gesture once it is back where it began.
+/// A hand that never lifts, as in a loop, has shown its whole gesture once it is back where it began and heading the
+/// way that it first went; a figure of eight passes its start halfway, the other way.
 bool IsClosedLoop(const Gesture& gesture) {
+  const std::vector<Vec2>& path = gesture.path;
   const float near = kStillHand * Screen::Size().x;
-  const auto away = std::ranges::find_if(gesture.path, [&](Vec2 p) { return glm::length(p) > 4 * near; });
-  return away != gesture.path.end() && glm::length(gesture.path.back()) < near;
+  const auto away = std::ranges::find_if(path, [&](Vec2 p) { return glm::length(p) > 4 * near; });
+  if (away == path.end() || path.size() < 2 || glm::length(path.back()) > near) return false;
+  const Vec2 first = *std::ranges::find_if(path, [&](Vec2 p) { return glm::length(p) > near / 2; });
+  const Vec2 now = path.back() - path[path.size() - 2];
+  return glm::dot(first, now) > 0;
 }
 
 float Alpha(const SceneObject& object) {
@@ -56,6 +66,9 @@ std::optional<HandView> SeenHand() {
       SceneObject* tip = hand->Find("Tip");
       SceneObject* ripple = tip ? tip->Find("Ripple") : nullptr;
       const float shown = Alpha(*hand) * (hand->Parent() ? Alpha(*hand->Parent()) : 1);
+      if (getenv("HINT_DEBUG2"))
+        fmt::print(stderr, "seen {} {} shown {} ripple {}\n", hand->Path(), Clock::Now(), shown,
+                   ripple ? Alpha(*ripple) : -1);
       if (!ripple || shown < 0.5f) continue;
       return HandView{tip->RequireComponent<RectTransform>().ScreenRect().Center(), Alpha(*ripple) > 0.5f};
     }
@@ -81,6 +94,10 @@ class Newcomer : public Beautician {
     while (!StepEnded()) {
       if (Clock::Now() - began > kGiveUpSeconds) return static_cast<float>(Clock::Now() - began);
       if (std::optional<Gesture> seen = Watch()) gesture_ = std::move(*seen);
+      // She remembers how a tool is used, when it comes back after a pick.
+      const ToolBase* tool = ToolInHand();
+      if (gesture_ && gesture_->tool) learned_[gesture_->tool] = *gesture_;
+      if (tool && gesture_ && gesture_->IsTap() && learned_.contains(tool)) gesture_ = learned_.at(tool);
       if (gesture_)
         Repeat(*gesture_);
       else if (getenv("HINT_SHOTS"))
@@ -95,12 +112,19 @@ class Newcomer : public Beautician {
   std::optional<Gesture> Watch() {
     Gesture gesture;
     std::optional<Vec2> start;
-    for (const double end = Clock::Now() + kWatchingSeconds; Clock::Now() < end && !StepEnded();) {
+    double lastSeen = Clock::Now();
+    for (double end = Clock::Now() + kWatchingSeconds; Clock::Now() < end && !StepEnded();) {
       const std::optional<HandView> hand = SeenHand();
-      if (!hand && !start && gesture_) return std::nullopt;  // The hint has gone: the last gesture still holds.
+      // No hand for a glance's while: the last gesture still holds.
+      if (hand) lastSeen = Clock::Now();
+      if (!start && gesture_ && Clock::Now() - lastSeen > kGlanceSeconds) return std::nullopt;
       if (hand && hand->touching) {
         if (!start && getenv("HINT_SHOTS")) Shot("hand");
-        if (!start) start = gesture.origin = hand->tip;
+        if (!start) {
+          start = gesture.origin = hand->tip;
+          gesture.tool = ToolInHand();
+          end = Clock::Now() + kWatchingSeconds;
+        }
         gesture.path.push_back(hand->tip - *start);
         if (IsClosedLoop(gesture)) return gesture;
       } else if (start) {
@@ -113,28 +137,49 @@ class Newcomer : public Beautician {
 
   /// A stroke from where the tool rests, or a tap where the hand taps, as long as the hand touched.
   void Repeat(const Gesture& gesture) {
+    if (getenv("HINT_DEBUG"))
+      fmt::print(stderr, "gesture at {:.0f},{:.0f} by {:.0f},{:.0f} tap {} tool {}\n", gesture.origin.x,
+                 gesture.origin.y, gesture.path.back().x, gesture.path.back().y, gesture.IsTap(),
+                 gesture.tool ? gesture.tool->Owner().name : "-");
     const std::optional<Vec2> from = gesture.IsTap() ? gesture.origin : RestingTool();
     if (!from || StepEnded()) return;
+    // Another tool has a gesture of its own, which its hand shows when it comes.
+    if (!gesture.IsTap() && gesture.tool && ToolInHand() != gesture.tool) return gesture_.reset();
     if (getenv("HINT_DEBUG"))
       fmt::print(stderr, "t={:.1f} {} from {:.0f},{:.0f} by {:.0f},{:.0f} frames {} tap {}\n", Clock::Now(),
                  ToolInHand() ? ToolInHand()->Owner().name : "-", from->x, from->y, gesture.path.back().x,
                  gesture.path.back().y, gesture.path.size(), gesture.IsTap());
+    const bool okayBefore = CanPress(kOkay);
     Press(*from);
     if (gesture.IsTap()) {
       Wait(gesture.path.size() * FrameSeconds());
     } else {
-      for (const Vec2 step : gesture.path) MoveTo(*from + step, kNewcomerSpeed);
+      // She stops when the tool goes, as it does when its work is done.
+      const auto isGone = [] { return !ToolInHand(); };
+      for (const Vec2 step : gesture.path) {
+        if (MoveTo(*from + step, kNewcomerSpeed, isGone)) break;
+      }
     }
     Release();
     Wait(kLookingSeconds);
     if (getenv("HINT_SHOTS")) Shot("stroke");
-    // The okay button that comes up as the work goes on says that it is enough.
-    if (CanPress(kOkay)) TapOn(kOkay);
+    // An okay button that came up with the stroke says that it is enough; after a pick that brought no tool, it is all
+    // that is left to do.
+    if (CanPress(kOkay) && (!okayBefore || (gesture.IsTap() && !IsMoreToCome()))) TapOn(kOkay);
+  }
+
+  /// Whether a tool or a hand comes after a pick.
+  bool IsMoreToCome() {
+    for (const double end = Clock::Now() + kToolFlightSeconds; Clock::Now() < end && !StepEnded();) {
+      if (ToolInHand() || SeenHand()) return true;
+      Wait(FrameSeconds());
+    }
+    return false;
   }
 
   std::optional<Vec2> RestingTool() {
     std::optional<Vec2> last;
-    for (const double end = Clock::Now() + kWatchingSeconds; Clock::Now() < end && !StepEnded();) {
+    for (double end = Clock::Now() + kWatchingSeconds; Clock::Now() < end && !StepEnded();) {
       const ToolBase* tool = ToolInHand();
       if (tool) {
         const Vec2 now = OnScreen(tool->Owner().Position());
@@ -147,6 +192,7 @@ class Newcomer : public Beautician {
   }
 
   std::optional<Gesture> gesture_;
+  std::map<const ToolBase*, Gesture> learned_;
 };
 
 /// The steps, each under the name of its row.
