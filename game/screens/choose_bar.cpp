@@ -13,6 +13,7 @@ constexpr int kUpAxis = 1;
 constexpr float kRiseSeconds = 1;
 /// The hand comes once the bar has risen and its options can be pressed.
 constexpr float kPointingDelay = kRiseSeconds + 0.2f;
+constexpr float kRepointingSeconds = 4;
 
 }  // namespace
 
@@ -23,7 +24,9 @@ void UiChooseBarBase::Describe(Fields& fields) {
 
 float UiChooseBarBase::Show() {
   ChooseBarHelper::isChooseBarEnable = true;
-  if (pointsAtChoice) Tween::Delay(this, kPointingDelay, {this, &UiChooseBarBase::PointAtChoice});
+  if (pointsAtChoice && !std::exchange(awaitingPick_, true)) {
+    Tween::Delay(this, kPointingDelay, {this, &UiChooseBarBase::PointAtChoice}).SetId(PointingID());
+  }
   return KZ_UISystem_UIElement::Show();
 }
 
@@ -34,18 +37,25 @@ float UiChooseBarBase::Hide() {
 }
 
 void UiChooseBarBase::PointAtChoice() {
-  if (!showing) return;
+  if (!showing || !awaitingPick_) return;
+  // A hand that went with a touch beside the bar comes back a while later.
+  Tween::Delay(this, kRepointingSeconds, {this, &UiChooseBarBase::PointAtChoice}).SetId(PointingID());
+  if (KZ_Guide_GuideWithTypeUI::IsNull() || KZ_Guide_GuideWithTypeUI::Instance().guideOn) return;
+  std::optional<Vec2> first;
   for (int position = 0; const ChooseBarButtonBase* button = ButtonAt(position); ++position) {
-    if (!button->IsUnlocked()) continue;
-    const std::optional<Vec2> place = UiPointer::PressPoint(button->Owner());
+    const std::optional<Vec2> place = button->IsUnlocked() ? UiPointer::PressPoint(button->Owner()) : std::nullopt;
     if (!place) continue;
-    KZ_Events_SetGuideEvent::Send(TypeOfGuide::DotsHandTap, *place, 1, false);
-    pointing_ = true;
-    return;
+    if (!first || IsSuggested(*button)) first = place;
+    if (IsSuggested(*button)) break;
   }
+  if (!first) return;
+  KZ_Events_SetGuideEvent::Send(TypeOfGuide::DotsHandTap, *first, 1, false);
+  pointing_ = true;
 }
 
 void UiChooseBarBase::StopPointing() {
+  awaitingPick_ = false;
+  Tweens::Kill(PointingID());
   if (std::exchange(pointing_, false)) KZ_Guide_GuideWithTypeUI::Instance().Reset();
 }
 

@@ -19,7 +19,7 @@ class UiChooseBarBase : public KZ_UISystem_UIElement {
   virtual void DisablePresseds() {}
 
   /// When set, a hand taps on the first option that can be taken, from the moment that the bar has risen until the
-  /// first pick.
+  /// first pick, and comes back while no option is picked.
   bool pointsAtChoice = false;
 
   // These two do nothing for a position that has no button.
@@ -30,13 +30,17 @@ class UiChooseBarBase : public KZ_UISystem_UIElement {
  protected:
   /// Null when there is none.
   virtual ChooseBarButtonBase* ButtonAt(int position) const = 0;
+  /// Whether the hand may point at that option rather than at the first that can be taken.
+  virtual bool IsSuggested(const ChooseBarButtonBase&) const { return false; }
   static void FeelPick();
   /// Takes the hand away, once an option has been picked.
   void StopPointing();
 
  private:
   void PointAtChoice();
+  std::string PointingID() const { return std::to_string(Owner().InstanceId()) + "_Pointing"; }
 
+  bool awaitingPick_ = false;
   bool pointing_ = false;
 };
 
@@ -65,6 +69,8 @@ class UiChooseBarControl : public UiChooseBarBase {
 
   std::vector<Ref<OptionButton>> UiChooseOptions;
   Signal<Option> onSetOptioEvent;
+  /// The option that the hand points at, when it can be taken; as a client asks for one look.
+  std::optional<Option> suggestion;
 
  protected:
   void OnCreate() override {
@@ -78,6 +84,9 @@ class UiChooseBarControl : public UiChooseBarBase {
  private:
   ChooseBarButtonBase* ButtonAt(int position) const override {
     return position >= 0 && position < std::ssize(UiChooseOptions) ? UiChooseOptions[position].Get() : nullptr;
+  }
+  bool IsSuggested(const ChooseBarButtonBase& button) const override {
+    return suggestion && static_cast<const OptionButton&>(button).GetOption() == *suggestion;
   }
   void GatherButtons() {
     const std::vector<OptionButton*> found = Owner().template GetComponentsInChildren<OptionButton>();
