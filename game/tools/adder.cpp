@@ -42,6 +42,7 @@ void Presser::OnUpdate() {
 }
 
 void Presser::Lay(AddedEyelashCollider& spot) {
+  Tool->MarkProgress();
   spot.isAdded = true;
   Vibration::Instance().Light();
   const EyelashBone& link = strip->eyelashBones.at(spot.index);

@@ -38,6 +38,7 @@ void Collider_Tool_CleaningSpray::OnTriggerEnter(Collider& other) {
 
 void Collider_Tool_CleaningSpray::ScaleBubble(SceneObject& bubble) {
   if (bubble.LocalScale().x > kLargestFlatScale) return;
+  GetTool().MarkProgress();
   Sequence(this)
       .Append(TweenScale(bubble, Vec3(kPuffScale), kPuffSeconds))
       .Append(TweenScale(bubble, Vec3(1), kPuffSeconds))

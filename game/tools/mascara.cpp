@@ -71,6 +71,7 @@ void Tool_PainterMascara::CheckIfPaintingStarted() {
 }
 
 void Tool_PainterMascara::OnToolApplying() {
+  if (IsTouchingEyelash()) MarkProgress();
   KZ_FeedbackSystem_FeedbackHelper::TipOfToolFeedbackByTime(Owner(), IsTouchingEyelash(), kShortestHeartInterval,
                                                             kLongestHeartInterval, isCorrectType);
   if (!mascaraUpgrader->newColor || !_isPaintingStarted || !IsTouchingEyelash()) return;

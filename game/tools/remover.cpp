@@ -58,6 +58,7 @@ void Tip::OnUpdate() {
 }
 
 void Tip::Catch(KZ_Objects_Eyelash_RemoveableEyelash& lash) {
+  Tool->MarkProgress();
   currentRemoveableEyelash = lash;
   canRemove = false;
   Tween::Delay(this, delay, {this, &Tip::Pull}).SetUnscaled();
