@@ -66,9 +66,6 @@ std::optional<HandView> SeenHand() {
       SceneObject* tip = hand->Find("Tip");
       SceneObject* ripple = tip ? tip->Find("Ripple") : nullptr;
       const float shown = Alpha(*hand) * (hand->Parent() ? Alpha(*hand->Parent()) : 1);
-      if (getenv("HINT_DEBUG2"))
-        fmt::print(stderr, "seen {} {} shown {} ripple {}\n", hand->Path(), Clock::Now(), shown,
-                   ripple ? Alpha(*ripple) : -1);
       if (!ripple || shown < 0.5f) continue;
       return HandView{tip->RequireComponent<RectTransform>().ScreenRect().Center(), Alpha(*ripple) > 0.5f};
     }
@@ -98,10 +95,7 @@ class Newcomer : public Beautician {
       const ToolBase* tool = ToolInHand();
       if (gesture_ && gesture_->tool) learned_[gesture_->tool] = *gesture_;
       if (tool && gesture_ && gesture_->IsTap() && learned_.contains(tool)) gesture_ = learned_.at(tool);
-      if (gesture_)
-        Repeat(*gesture_);
-      else if (getenv("HINT_SHOTS"))
-        Shot("nothing");
+      if (gesture_) Repeat(*gesture_);
     }
     Release();
     return static_cast<float>(Clock::Now() - began);
@@ -119,7 +113,6 @@ class Newcomer : public Beautician {
       if (hand) lastSeen = Clock::Now();
       if (!start && gesture_ && Clock::Now() - lastSeen > kGlanceSeconds) return std::nullopt;
       if (hand && hand->touching) {
-        if (!start && getenv("HINT_SHOTS")) Shot("hand");
         if (!start) {
           start = gesture.origin = hand->tip;
           gesture.tool = ToolInHand();
@@ -137,18 +130,10 @@ class Newcomer : public Beautician {
 
   /// A stroke from where the tool rests, or a tap where the hand taps, as long as the hand touched.
   void Repeat(const Gesture& gesture) {
-    if (getenv("HINT_DEBUG"))
-      fmt::print(stderr, "gesture at {:.0f},{:.0f} by {:.0f},{:.0f} tap {} tool {}\n", gesture.origin.x,
-                 gesture.origin.y, gesture.path.back().x, gesture.path.back().y, gesture.IsTap(),
-                 gesture.tool ? gesture.tool->Owner().name : "-");
     const std::optional<Vec2> from = gesture.IsTap() ? gesture.origin : RestingTool();
     if (!from || StepEnded()) return;
     // Another tool has a gesture of its own, which its hand shows when it comes.
     if (!gesture.IsTap() && gesture.tool && ToolInHand() != gesture.tool) return gesture_.reset();
-    if (getenv("HINT_DEBUG"))
-      fmt::print(stderr, "t={:.1f} {} from {:.0f},{:.0f} by {:.0f},{:.0f} frames {} tap {}\n", Clock::Now(),
-                 ToolInHand() ? ToolInHand()->Owner().name : "-", from->x, from->y, gesture.path.back().x,
-                 gesture.path.back().y, gesture.path.size(), gesture.IsTap());
     const bool okayBefore = CanPress(kOkay);
     Press(*from);
     if (gesture.IsTap()) {
@@ -162,7 +147,6 @@ class Newcomer : public Beautician {
     }
     Release();
     Wait(kLookingSeconds);
-    if (getenv("HINT_SHOTS")) Shot("stroke");
     // An okay button that came up with the stroke says that it is enough; after a pick that brought no tool, it is all
     // that is left to do.
     if (CanPress(kOkay) && (!okayBefore || (gesture.IsTap() && !IsMoreToCome()))) TapOn(kOkay);
@@ -219,7 +203,6 @@ const std::vector<std::pair<VelmoraStates, const char*>> kSteps = {
 
 void TimeHints() {
   for (const auto& [step, name] : kSteps) {
-    if (const char* only = getenv("HINT_STEP"); only && std::string_view(name) != only) continue;
     InAFreshGame([step, name] {
       Newcomer player({.firstLevelWith = step, .player = {.flags = {{"two_eyes", false}}}});
       player.PlayUntil(step);

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <fstream>
 
-#include "hint_following.h"
 #include "framework/core/scene_loader.h"
+#include "hint_following.h"
 #include "platform/base/clock.h"
 #include "tests/support/battle.h"
 #include "tests/support/campaign.h"
@@ -157,8 +157,10 @@ void WeighMemory() {
 /// With an argument, only the measurement of that name is made.
 int main(int argc, char** argv) {
   const TestSurroundings surroundings;
-  for (const auto& [name, measure] :
-       {std::pair{"treatment", &TimeTreatment}, {"special", &TimeSpecialLevels}, {"memory", &WeighMemory}, {"hints", &TimeHints}}) {
+  for (const auto& [name, measure] : {std::pair{"treatment", &TimeTreatment},
+                                      {"special", &TimeSpecialLevels},
+                                      {"memory", &WeighMemory},
+                                      {"hints", &TimeHints}}) {
     if (argc > 1 && argv[1] != std::string_view(name)) continue;
     InAFreshGame(measure);
   }
