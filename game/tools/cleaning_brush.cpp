@@ -1,5 +1,7 @@
 #include "game/tools/cleaning_brush.h"
 
+#include <numeric>
+
 #include "framework/services/feedback.h"
 #include "framework/services/vibration.h"
 #include "game/eyelashes/eyelash.h"
@@ -38,16 +40,15 @@ void Tool_CleaningBrush::Prepare(Eyelash& eyelash) {
 void Tool_CleaningBrush::OnToolStoppedApply() {
   ToolBase::OnToolStoppedApply();
   if (!CanTap() || !foam) return;
-  Vec3 sum(0);
-  int left = 0;
+  std::vector<Vec3> left;
   for (const CircleCollider2D* bubble : foam->GetComponentsInChildren<CircleCollider2D>()) {
-    if (!bubble->IsEnabled()) continue;
-    sum += bubble->Owner().Position();
-    ++left;
+    if (bubble->IsEnabled()) left.push_back(bubble->Owner().Position());
   }
-  if (left == 0) return;
-  const Vec3 middle = sum / static_cast<float>(left);
-  MoveWorldManually({middle.x, middle.y, Owner().Position().z}, kGlideSeconds, true);
+  if (left.empty()) return;
+  // The bubble nearest the middle of what is left: when the foam is left in two ends, the middle itself is clean.
+  const Vec3 middle = std::accumulate(left.begin(), left.end(), Vec3(0)) / static_cast<float>(left.size());
+  const Vec3 target = *std::ranges::min_element(left, {}, [&](Vec3 bubble) { return glm::distance(bubble, middle); });
+  MoveWorldManually({target.x, target.y, Owner().Position().z}, kGlideSeconds, true);
 }
 
 void Tool_CleaningBrush::ActiveTheTool() {

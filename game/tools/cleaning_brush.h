@@ -7,8 +7,8 @@ class Collider_ToolCleaningBrush;
 class SkinnedMeshRenderer;
 class ToolMovementWithLimit;
 
-/// Is rubbed over the foam to take it off, and the dirt with it. When the finger lifts, it glides to the middle of the
-/// foam that is left, so that the same loop again takes more.
+/// Is rubbed over the foam to take it off, and the dirt with it. When the finger lifts, it glides into the foam that is
+/// left, so that the same loop again takes more.
 class Tool_CleaningBrush : public ToolBase {
  public:
   void Describe(Fields& fields) override;
