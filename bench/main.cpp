@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "framework/core/scene_loader.h"
+#include "hint_following.h"
 #include "platform/base/clock.h"
 #include "tests/support/battle.h"
 #include "tests/support/campaign.h"
@@ -156,8 +157,10 @@ void WeighMemory() {
 /// With an argument, only the measurement of that name is made.
 int main(int argc, char** argv) {
   const TestSurroundings surroundings;
-  for (const auto& [name, measure] :
-       {std::pair{"treatment", &TimeTreatment}, {"special", &TimeSpecialLevels}, {"memory", &WeighMemory}}) {
+  for (const auto& [name, measure] : {std::pair{"treatment", &TimeTreatment},
+                                      {"special", &TimeSpecialLevels},
+                                      {"memory", &WeighMemory},
+                                      {"hints", &TimeHints}}) {
     if (argc > 1 && argv[1] != std::string_view(name)) continue;
     InAFreshGame(measure);
   }

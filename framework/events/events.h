@@ -117,6 +117,9 @@ struct KZ_Events_SetGuideEvent : KZ_Events_GameEvent<KZ_Events_SetGuideEvent, kG
                                                      Vec2 /*position*/, float /*size*/, bool /*setDotsEnabled*/> {};
 struct KZ_Events_SetInstructionEvent
     : KZ_Events_GameEvent<KZ_Events_SetInstructionEvent, kGuideEvents, InstructionType, Action, float /*duration*/> {};
+/// Lets the hand of the hint that shows begin its gesture over an object of the world, and follow it there.
+struct KZ_Events_PointGuideHandEvent
+    : KZ_Events_GameEvent<KZ_Events_PointGuideHandEvent, kGuideEvents, Ref<SceneObject> /*target*/> {};
 
 // The interface
 

@@ -6,10 +6,12 @@
 #include "platform/animation/animator.h"
 #include "platform/base/clock.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene_file.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace {
@@ -93,6 +95,7 @@ void KZ_Guide_GuideWithTypeUI::Describe(Fields& fields) {
 
 void KZ_Guide_GuideWithTypeUI::UseThisInsteadOfAwake() {
   if (!handAnimator) handAnimator = Owner().GetComponentInChildren<Animator>();
+  handHome = handAnimator->Owner().LocalPosition();
   CanShowGuide = true;
 }
 
@@ -101,12 +104,14 @@ void KZ_Guide_GuideWithTypeUI::SubscribeEvents() {
     SetGuide(type, position, size, withDots);
   });
   KZ_Events_SetInstructionEvent::Subscribe(this, &KZ_Guide_GuideWithTypeUI::SetInstructions);
+  KZ_Events_PointGuideHandEvent::Subscribe(this, &KZ_Guide_GuideWithTypeUI::PointHandAt);
   KZ_Input_InputManager::Tap.Connect(this, &KZ_Guide_GuideWithTypeUI::OnTap);
 }
 
 void KZ_Guide_GuideWithTypeUI::UnsubscribeEvents() {
   KZ_Events_SetGuideEvent::Unsubscribe(this);
   KZ_Events_SetInstructionEvent::Unsubscribe(this, &KZ_Guide_GuideWithTypeUI::SetInstructions);
+  KZ_Events_PointGuideHandEvent::Unsubscribe(this, &KZ_Guide_GuideWithTypeUI::PointHandAt);
   KZ_Input_InputManager::Tap.Disconnect(this);
   GuideList.reset();  // Its routine ends with the disabling.
 }
@@ -119,6 +124,7 @@ void KZ_Guide_GuideWithTypeUI::SetGuide(TypeOfGuide type, Vec2 position, float s
   for (const Ref<SceneObject>& dot : dots) dot->RequireComponent<Image>().SetEnabled(setDotsEnabled);
 
   if (kHandStates.contains(type)) {
+    UnpointHand();
     handAnimator->Play(kHandStates.at(type));
   } else if (kDotsStates.contains(type)) {
     dotAnimatorHolder->SetPosition(Vec3(position, 0));
@@ -155,11 +161,30 @@ void KZ_Guide_GuideWithTypeUI::SetInstructions(InstructionType type, const Actio
   if (CanShowGuide) instructions->SetInstruction(type, afterwards, duration);
 }
 
+void KZ_Guide_GuideWithTypeUI::PointHandAt(Ref<SceneObject> target) {
+  if (guideOn) handTarget = std::move(target);
+}
+
+void KZ_Guide_GuideWithTypeUI::UnpointHand() {
+  handTarget = nullptr;
+  handAnimator->Owner().SetLocalPosition(handHome);
+}
+
+void KZ_Guide_GuideWithTypeUI::OnLateUpdate() {
+  SceneObject& hand = handAnimator->Owner();
+  const RectTransform* parent = hand.Parent() ? hand.Parent()->GetComponent<RectTransform>() : nullptr;
+  const Camera* camera = Camera::Main();
+  if (!handTarget || !parent || !camera) return;
+  const Vec3 seen = camera->WorldToScreenPoint(handTarget->Position());
+  if (const std::optional<Vec2> place = parent->ScreenToLocal(Vec2(seen))) hand.SetLocalPosition(Vec3(*place, 0));
+}
+
 void KZ_Guide_GuideWithTypeUI::Reset() {
   for (const Ref<Animator>& animator : {handAnimator, dotAnimator}) {
     if (animator) animator->SetTrigger(kResetTrigger);
   }
   guideOn = ListguideOn = setOffTheGuide = false;
+  UnpointHand();
   std::exchange(action, nullptr)();
   action = nullptr;  // One that was stored meanwhile is forgotten too.
 }

@@ -34,13 +34,18 @@ class KZ_Guide_GuideWithTypeUI : public Listening<KZ_Patterns_SingletonMono<KZ_G
   void SubscribeEvents() override;
   void UnsubscribeEvents() override;
 
-  /// `position`, in screen pixels, and `size` matter only to the guides with dots.
+  /// `position`, in screen pixels, and `size` matter only to the guides with dots. A hand shows at its own place until
+  /// it is pointed elsewhere.
   void SetGuide(TypeOfGuide type, Vec2 position = Vec2(0), float size = 1, bool setDotsEnabled = true);
   /// `whenCleared` runs at the next clearing, even if hints are not allowed now.
   void SetGuide(TypeOfGuide type, Action whenCleared);
   /// Shows the hints in turn, round and round. Throws `std::invalid_argument` for an empty list.
   void SetGuideList(std::vector<TypeOfGuide> types, Action whenCleared);
   void SetInstructions(InstructionType type, const Action& afterwards, float duration);
+  /// Lets the hand of the hint that shows begin its gesture where `target` is seen, for as long as the hint shows.
+  void PointHandAt(Ref<SceneObject> target);
+  /// What the hand is pointing at; none for a hand at its own place.
+  SceneObject* HandTarget() const { return guideOn ? handTarget.Get() : nullptr; }
 
   /// Clears the hint.
   void Reset();
@@ -65,11 +70,16 @@ class KZ_Guide_GuideWithTypeUI : public Listening<KZ_Patterns_SingletonMono<KZ_G
  private:
   void UseThisInsteadOfAwake() override;
   void OnUpdate() override;
+  void OnLateUpdate() override;
   void OnTap() { Reset(); }
+  /// Back to the hand's own place.
+  void UnpointHand();
   Routine CycleGuides(std::vector<TypeOfGuide> types);
 
   double lastTime = 0;
   Action action;
   bool setOffTheGuide = false;
   std::optional<RoutineId> GuideList;
+  Ref<SceneObject> handTarget;
+  Vec3 handHome{0};  ///< The hand's own place, under its parent.
 };

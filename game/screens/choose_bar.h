@@ -13,9 +13,14 @@ class ChooseBarHelper {
 /// A row of options, apart from their type.
 class UiChooseBarBase : public KZ_UISystem_UIElement {
  public:
+  void Describe(Fields& fields) override;
   float Show() override;
   float Hide() override;
   virtual void DisablePresseds() {}
+
+  /// When set, a hand taps on the first option that can be taken, from the moment that the bar has risen until the
+  /// first pick, and comes back while no option is picked.
+  bool pointsAtChoice = false;
 
   // These two do nothing for a position that has no button.
   void SetLockOff(int position);
@@ -25,7 +30,18 @@ class UiChooseBarBase : public KZ_UISystem_UIElement {
  protected:
   /// Null when there is none.
   virtual ChooseBarButtonBase* ButtonAt(int position) const = 0;
+  /// Whether the hand may point at that option rather than at the first that can be taken.
+  virtual bool IsSuggested(const ChooseBarButtonBase&) const { return false; }
   static void FeelPick();
+  /// Takes the hand away, once an option has been picked.
+  void StopPointing();
+
+ private:
+  void PointAtChoice();
+  std::string PointingID() const { return std::to_string(Owner().InstanceId()) + "_Pointing"; }
+
+  bool awaitingPick_ = false;
+  bool pointing_ = false;
 };
 
 /// Numbers the active buttons below it when it is created, and announces the option of the one that is picked.
@@ -46,12 +62,15 @@ class UiChooseBarControl : public UiChooseBarBase {
   }
   void OnSetOptioEvent(Option option) {
     if (!onSetOptioEvent.HasListeners()) return;
+    StopPointing();
     FeelPick();
     onSetOptioEvent.Emit(option);
   }
 
   std::vector<Ref<OptionButton>> UiChooseOptions;
   Signal<Option> onSetOptioEvent;
+  /// The option that the hand points at, when it can be taken; as a client asks for one look.
+  std::optional<Option> suggestion;
 
  protected:
   void OnCreate() override {
@@ -65,6 +84,9 @@ class UiChooseBarControl : public UiChooseBarBase {
  private:
   ChooseBarButtonBase* ButtonAt(int position) const override {
     return position >= 0 && position < std::ssize(UiChooseOptions) ? UiChooseOptions[position].Get() : nullptr;
+  }
+  bool IsSuggested(const ChooseBarButtonBase& button) const override {
+    return suggestion && static_cast<const OptionButton&>(button).GetOption() == *suggestion;
   }
   void GatherButtons() {
     const std::vector<OptionButton*> found = Owner().template GetComponentsInChildren<OptionButton>();

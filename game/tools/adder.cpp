@@ -42,6 +42,7 @@ void Presser::OnUpdate() {
 }
 
 void Presser::Lay(AddedEyelashCollider& spot) {
+  Tool->MarkProgress();
   spot.isAdded = true;
   Vibration::Instance().Light();
   const EyelashBone& link = strip->eyelashBones.at(spot.index);
@@ -118,7 +119,7 @@ void Tool_AdderTweezer::ActiveTheTool() {
 }
 
 void Tool_AdderTweezer::OnReachedTheEye() {
-  GuidesHelper::ShowSwipeOutside(VelmoraTargetEyeHelper::TargetEyeSide);
+  ShowHint(GuidesHelper::SwipeOutside(VelmoraTargetEyeHelper::TargetEyeSide));
   GuidesHelper::ShowInstruction(InstructionType::PickNewEyelash);
   _colliderObject->Owner().SetActive(true);
   ToolActivated.Emit();

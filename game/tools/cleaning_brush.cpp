@@ -1,7 +1,11 @@
 #include "game/tools/cleaning_brush.h"
 
+#include <numeric>
+
 #include "framework/services/feedback.h"
 #include "framework/services/vibration.h"
+#include "game/eyelashes/eyelash.h"
+#include "game/eyelashes/eyelash_data.h"
 #include "game/eyelashes/grime.h"
 #include "game/tools/attachments.h"
 #include "game/tools/mover.h"
@@ -16,6 +20,7 @@ constexpr float kHeartInterval = 5;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kTapDelay = 0.2f;
 constexpr float kSoundInterval = 0.4f;
+constexpr float kGlideSeconds = 0.25f;
 
 }  // namespace
 
@@ -27,9 +32,28 @@ void Tool_CleaningBrush::Describe(Fields& fields) {
   fields.Add("_blendShapeDelay", _blendShapeDelay);
 }
 
+void Tool_CleaningBrush::Prepare(Eyelash& eyelash) {
+  ToolBase::Prepare(eyelash);
+  foam = eyelash.EyelashDataHolder().eyelashCleaningData.cleaningBubbles;
+}
+
+void Tool_CleaningBrush::OnToolStoppedApply() {
+  ToolBase::OnToolStoppedApply();
+  if (!CanTap() || !foam) return;
+  std::vector<Vec3> left;
+  for (const CircleCollider2D* bubble : foam->GetComponentsInChildren<CircleCollider2D>()) {
+    if (bubble->IsEnabled()) left.push_back(bubble->Owner().Position());
+  }
+  if (left.empty()) return;
+  // The bubble nearest the middle of what is left: when the foam is left in two ends, the middle itself is clean.
+  const Vec3 middle = std::accumulate(left.begin(), left.end(), Vec3(0)) / static_cast<float>(left.size());
+  const Vec3 target = *std::ranges::min_element(left, {}, [&](Vec3 bubble) { return glm::distance(bubble, middle); });
+  MoveWorldManually({target.x, target.y, Owner().Position().z}, kGlideSeconds, true);
+}
+
 void Tool_CleaningBrush::ActiveTheTool() {
   ActiveTheTool([this] {
-    GuidesHelper::ShowHand(TypeOfGuide::HandInfinity);
+    ShowHint(TypeOfGuide::HandInfinity);
     skinnedMeshRenderer = Owner().GetComponentInChildren<SkinnedMeshRenderer>();
     ToolProgress::ShowEmpty();
   });

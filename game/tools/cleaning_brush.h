@@ -7,10 +7,12 @@ class Collider_ToolCleaningBrush;
 class SkinnedMeshRenderer;
 class ToolMovementWithLimit;
 
-/// Is rubbed over the foam to take it off, and the dirt with it.
+/// Is rubbed over the foam to take it off, and the dirt with it. When the finger lifts, it glides into the foam that is
+/// left, so that the same loop again takes more.
 class Tool_CleaningBrush : public ToolBase {
  public:
   void Describe(Fields& fields) override;
+  void Prepare(Eyelash& eyelash) override;
   using ToolBase::ActiveTheTool;
   void ActiveTheTool();
 
@@ -22,10 +24,12 @@ class Tool_CleaningBrush : public ToolBase {
 
  private:
   void OnToolApplying() override;
+  void OnToolStoppedApply() override;
   void SetBlendShapes();
   void PlayHeartParticle() const;
 
   Ref<SkinnedMeshRenderer> skinnedMeshRenderer;
+  Ref<SceneObject> foam;
 };
 
 /// The bristles: a 2D trigger that pops the bubbles it meets.

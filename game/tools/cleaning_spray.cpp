@@ -38,6 +38,7 @@ void Collider_Tool_CleaningSpray::OnTriggerEnter(Collider& other) {
 
 void Collider_Tool_CleaningSpray::ScaleBubble(SceneObject& bubble) {
   if (bubble.LocalScale().x > kLargestFlatScale) return;
+  GetTool().MarkProgress();
   Sequence(this)
       .Append(TweenScale(bubble, Vec3(kPuffScale), kPuffSeconds))
       .Append(TweenScale(bubble, Vec3(1), kPuffSeconds))
@@ -62,7 +63,7 @@ void Tool_CleaningSpray::Describe(Fields& fields) {
 }
 
 void Tool_CleaningSpray::SetGuide() {
-  GuidesHelper::ShowSwipeOutside(VelmoraTargetEyeHelper::TargetEyeSide);
+  ShowHint(GuidesHelper::SwipeOutside(VelmoraTargetEyeHelper::TargetEyeSide));
   GuidesHelper::ShowInstruction(InstructionType::CleanTheEyelash);
 }
 

@@ -28,12 +28,12 @@ class Tool_CleaningSpray : public ToolBase {
  public:
   void Describe(Fields& fields) override;
   using ToolBase::ActiveTheTool;
-  void ActiveTheTool() { ActiveTheTool(&SetGuide); }
+  void ActiveTheTool() { ActiveTheTool({this, &Tool_CleaningSpray::SetGuide}); }
 
   Ref<Collider_Tool_CleaningSpray> colliderToolCleaningSpray;
 
  private:
-  static void SetGuide();
+  void SetGuide();
   void OnToolApplying() override { PlayCleaningSpraySound(true); }
   void OnToolStoppedApply() override;
   void PlayCleaningSpraySound(bool play);

@@ -27,8 +27,8 @@ void Tool_LashCurler::Prepare(Eyelash& eyelash) {
 
 void Tool_LashCurler::ActiveTheTool() {
   ToolProgress::ShowEmpty();
-  ActiveTheTool([] {
-    GuidesHelper::ShowHand(TypeOfGuide::HandTap);
+  ActiveTheTool([this] {
+    ShowHint(TypeOfGuide::HandTap);
     GuidesHelper::ShowInstruction(InstructionType::CurlTheLashes);
   });
 }

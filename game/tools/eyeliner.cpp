@@ -52,4 +52,4 @@ void ToolEyeliner::ActiveTheTool(Action onCompleteAction) {
                                  }});
 }
 
-void ToolEyeliner::SetGuide() { GuidesHelper::ShowSwipeOutside(VelmoraTargetEyeHelper::TargetEyeSide); }
+void ToolEyeliner::SetGuide() { ShowHint(GuidesHelper::SwipeOutside(VelmoraTargetEyeHelper::TargetEyeSide)); }

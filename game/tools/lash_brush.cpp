@@ -45,7 +45,7 @@ void Tool_EyelashBrush::Prepare(Eyelash& eyelash) {
 
 void Tool_EyelashBrush::ActiveTheTool() {
   ActiveTheTool([this] {
-    GuidesHelper::ShowHand(TypeOfGuide::HandDown);
+    ShowHint(TypeOfGuide::HandDown);
     GuidesHelper::ShowInstruction(InstructionType::BrushTheEyelash);
     EnableRotator();
   });
@@ -69,7 +69,14 @@ void Tool_EyelashBrush::OnToolStoppedApply() {
 }
 
 void Tool_EyelashBrush::GoToClosestBrushedEyelash() {
-  MoveLocalManually(_eyebrowClosestTransforms.at(smallestUnbrushedEyelash())->LocalPosition(), kGlideSeconds, true);
+  // Above the group still to brush that is nearest along the lid, so that the glide is short and a plain pull down
+  // from where the brush waits takes that group.
+  const float here = Owner().LocalPosition().x;
+  const auto across = [&](int group) {
+    return std::abs(_eyebrowClosestTransforms.at(group)->LocalPosition().x - here);
+  };
+  const int nearest = *std::ranges::min_element(brushedEyelashList, {}, across);
+  MoveLocalManually(_eyebrowClosestTransforms.at(nearest)->LocalPosition(), kGlideSeconds, true);
 }
 
 void Collider_Tool_Eyebrow::Describe(Fields& fields) {

@@ -10,7 +10,8 @@ class PositionSetterAtRaycastToTip;
 class RotationSetterAtRaycast;
 class ToolMovementWithLimit;
 
-/// Is pulled down through each group of tangled lashes. When the finger lifts, it glides to the next one.
+/// Is pulled down through each group of tangled lashes. When the finger lifts, it glides above the nearest group that
+/// is still tangled.
 class Tool_EyelashBrush : public ToolBase {
  public:
   static SkinnedMeshRenderer& girlFaceSkinnedMeshRenderer();
@@ -34,7 +35,6 @@ class Tool_EyelashBrush : public ToolBase {
   void CreateEyelashesToBrushList();
   void GoToClosestBrushedEyelash();
   void EnableRotator();
-  int smallestUnbrushedEyelash() const { return brushedEyelashList.front(); }
 
   std::vector<Ref<SceneObject>> _eyebrowClosestTransforms;
   std::vector<int> brushedEyelashList;  ///< The groups still to brush, rising.

@@ -96,8 +96,8 @@ void ToolLashLiftingBrush::SetControllerTransform() {
 
 void ToolLashLiftingBrush::ActiveTheTool(Action) {
   ToolProgress::ShowEmpty();
-  ToolBase::ActiveTheTool([] {
-    GuidesHelper::ShowHand(TypeOfGuide::HandUp);
+  ToolBase::ActiveTheTool([this] {
+    ShowHint(TypeOfGuide::HandUp);
     GuidesHelper::ShowInstruction(InstructionType::BrushTheEyelash);
   });
 }

@@ -60,6 +60,7 @@ Quat Mover::GetRotationOnCurrentRatio() const {
 
 void Mover::SetTargetPositionOnTapHold() {
   if (IsToolComplete() || !IsDeltaInSameDirectionWithLine()) return;
+  Tool().MarkProgress();
   TargetPos += Vec3(TouchDeltaMovement.x, TouchDeltaMovement.z, TouchDeltaMovement.y);
   TargetPos = ClampPositionInLine(NearestPointOnLine(applyStartPosition->Position(), LineDirection(), TargetPos));
 }

@@ -61,12 +61,12 @@ void ToolMakeUpBase::ActiveTheTool(Action onCompleteAction) {
   SetPaintersEnabled(false);
   ToolBase::ActiveTheTool({this, [this, onCompleteAction] {
                              SetPaintersEnabled(true);
+                             SetGuide();
                              onCompleteAction();
                            }});
   // A second pick can come while it is flying in.
   if (!std::exchange(isInUse_, true)) SetPaintableTexture();
   SetTargetTexture();
-  SetGuide();
   if (showProgressBar) ToolProgress::ShowEmpty();
 }
 
@@ -104,12 +104,13 @@ void ToolMakeUpBase::SetPaintersEnabled(bool enabled) const {
 }
 
 void ToolMakeUpBase::SetGuide() {
-  GuidesHelper::ShowHand(TypeOfGuide::HandInfinity);
+  ShowHint(TypeOfGuide::HandInfinity);
   if (showFaceGuide) Client().characterFaceGuideController->ShowGuide(faceGuideId, true);
 }
 
 void ToolMakeUpBase::OnToolStartedApply() {
   ToolBase::OnToolStartedApply();
+  MarkProgress();  // Wherever it goes on the face, it paints.
   SetIsOkayButtonActivated(true);
 }
 

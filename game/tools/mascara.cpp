@@ -48,8 +48,8 @@ void Tool_PainterMascara::Prepare(Eyelash& eyelash) {
 }
 
 void Tool_PainterMascara::ActiveTheTool() {
-  ActiveTheTool([] {
-    GuidesHelper::ShowHand(TypeOfGuide::HandInfinity);
+  ActiveTheTool([this] {
+    ShowHint(TypeOfGuide::HandInfinity);
     GuidesHelper::ShowInstruction(InstructionType::PaintTheEyelash);
   });
 }
@@ -71,6 +71,7 @@ void Tool_PainterMascara::CheckIfPaintingStarted() {
 }
 
 void Tool_PainterMascara::OnToolApplying() {
+  if (IsTouchingEyelash()) MarkProgress();
   KZ_FeedbackSystem_FeedbackHelper::TipOfToolFeedbackByTime(Owner(), IsTouchingEyelash(), kShortestHeartInterval,
                                                             kLongestHeartInterval, isCorrectType);
   if (!mascaraUpgrader->newColor || !_isPaintingStarted || !IsTouchingEyelash()) return;

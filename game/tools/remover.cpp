@@ -58,6 +58,7 @@ void Tip::OnUpdate() {
 }
 
 void Tip::Catch(KZ_Objects_Eyelash_RemoveableEyelash& lash) {
+  Tool->MarkProgress();
   currentRemoveableEyelash = lash;
   canRemove = false;
   Tween::Delay(this, delay, {this, &Tip::Pull}).SetUnscaled();
@@ -109,7 +110,7 @@ void Tool_RemoverTweezer::ActiveTheTool() {
   ActiveTheTool({this, [this] {
                    _colliderObject->Owner().SetActive(true);
                    const EyeSide eye = VelmoraTargetEyeHelper::TargetEyeSide;
-                   GuidesHelper::ShowSwipeOutside(eye);
+                   ShowHint(GuidesHelper::SwipeOutside(eye));
                    GuidesHelper::ShowInstruction(eye == EyeSide::Left ? InstructionType::RemoveTheEyelash
                                                                       : InstructionType::RemoveTheEyelashLeftward);
                  }});

@@ -4,6 +4,7 @@
 #include "platform/physics/collider.h"
 
 class EyelashPieceCollider;
+class EyelashPieceColliderHolder;
 class EyelashPieceOfRingState;
 class Tool_Ring;
 class ToolMovementWithLimit;
@@ -85,8 +86,12 @@ class Tool_Ring : public ToolBase {
   void OnToolStoppedPreparingApply() override {}
   void OnToolStoppedApply() override {}
   void OnDipped();
+  /// Where the hint's loop, begun there, passes over the first spot still free.
+  Vec3 RestingPlace() const;
 
   int pickedEyelashIndex = 0;
+  Ref<EyelashPieceColliderHolder> spots;
+  EyeSide eyeSide = EyeSide::Left;
 };
 
 /// Keeps the dragged tool as deep as the nearest of some points along the left lash line.

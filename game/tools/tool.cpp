@@ -3,9 +3,11 @@
 #include "framework/events/events.h"
 #include "framework/services/cameras.h"
 #include "framework/services/feedback.h"
+#include "framework/ui/guide_ui.h"
 #include "game/eyelashes/eyelash.h"
 #include "game/screens/buttons.h"
 #include "game/tools/tool_camera.h"
+#include "game/tools/tool_hints.h"
 #include "game/treatment/steps.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
@@ -73,6 +75,27 @@ void ToolBase::ActiveTheTool(Action onCompleteAction) {
                                                                                                }});
 }
 
+void ToolBase::ShowHint(TypeOfGuide gesture) {
+  _hint = gesture;
+  GuidesHelper::ShowHand(gesture, Owner());
+}
+
+void ToolBase::ForgetHint() {
+  _hint.reset();
+  if (KZ_Guide_GuideWithTypeUI::IsNull()) return;
+  KZ_Guide_GuideWithTypeUI& guide = KZ_Guide_GuideWithTypeUI::Instance();
+  if (guide.HandTarget() == &Owner()) guide.Reset();
+}
+
+void ToolBase::ReshowHintIfFruitless() {
+  // What a stroke did may show a moment later, as a bubble that pops or a lash that settles.
+  constexpr float kVerdictSeconds = 0.4f;
+  Tween::Delay(this, kVerdictSeconds, [this] {
+    const bool fruitless = !_strokeProgressed && ToolProgress::fills == _fillsAtStroke;
+    if (_hint && fruitless && CanTap() && !_isTapped) GuidesHelper::ShowHand(*_hint, Owner());
+  });
+}
+
 void ToolBase::OnArrived() {
   IsActivated = true;
   canTap = true;
@@ -91,6 +114,7 @@ void ToolBase::DeactivateTheTool() {
   SetIsOkayButtonActivated(false);
   IsActivated = false;
   canTap = false;
+  ForgetHint();
   // A tool that its step never got round to preparing has nowhere to go, and is not showing either.
   if (const Ref<SceneObject> outside = EyelashInOutToolData.outPosition) {
     TweenMove(Owner(), outside->Position(), kFlightSeconds).SetId(ToolDeactivateAnimID()).OnComplete([this] {
@@ -130,6 +154,8 @@ void ToolBase::OnToolStoppedControl() {
 
 void ToolBase::OnTap() {
   if (!IsActiveAndEnabled()) return;
+  _strokeProgressed = false;
+  _fillsAtStroke = ToolProgress::fills;
   _toolDelayedTime = 0;
   _isToolApplied = false;
   _isTapped = true;
@@ -157,6 +183,7 @@ void ToolBase::OnTapHold() {
 
 void ToolBase::OnTapUp() {
   if (!std::exchange(_isTapped, false)) return;
+  ReshowHintIfFruitless();
   if (std::exchange(_isToolApplied, false)) {
     StopToolApplying.Emit();
     OnToolStoppedApply();

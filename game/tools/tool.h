@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/events/vocabulary.h"
 #include "framework/input/input_handler.h"
 #include "game/eyelashes/tool_places.h"
 #include "game/tools/upgrade_kinds.h"
@@ -48,6 +49,11 @@ class ToolBase : public KZ_Input_InputHandler, public IEyelashToolItemPrepare {
   /// A scripted move, during which the tool cannot be tapped. With `changeCamera` its camera goes along.
   void MoveLocalManually(Vec3 targetPos, float duration, bool changeCamera);
   void MoveWorldManually(Vec3 targetPos, float duration, bool changeCamera);
+
+  /// Shows the hand's gesture over the tool, and again soon after any stroke that got no further.
+  void ShowHint(TypeOfGuide gesture);
+  /// Tells that the stroke under way has done something; filling the progress bar tells it too.
+  void MarkProgress() { _strokeProgressed = true; }
 
   bool IsOkayButtonActivated() const { return _isOkayButtonActivated; }
   /// Shows or hides the okay button.
@@ -107,11 +113,18 @@ class ToolBase : public KZ_Input_InputHandler, public IEyelashToolItemPrepare {
 
  private:
   void OnArrived();
+  /// After a stroke, shows why nothing happened.
+  void ReshowHintIfFruitless();
+  /// Takes the hand away with the tool.
+  void ForgetHint();
 
   bool _isToolApplied = false;
   float _toolDelayedTime = 0;
   bool _isTapped = false;
   bool _isOkayButtonActivated = false;
+  std::optional<TypeOfGuide> _hint;
+  bool _strokeProgressed = false;
+  int _fillsAtStroke = 0;
 };
 
 /// The base of a component that reacts to one tool.

@@ -1,12 +1,19 @@
 #include "game/tools/tool_hints.h"
 
 #include "framework/events/events.h"
+#include "framework/ui/element.h"
 #include "game/screens/tool_progress_bar.h"
+#include "platform/scene/scene.h"
 
 void GuidesHelper::ShowHand(TypeOfGuide gesture) { KZ_Events_SetGuideEvent::Send(gesture, Vec2(0), 1, true); }
 
-void GuidesHelper::ShowSwipeOutside(EyeSide eyeSide) {
-  ShowHand(eyeSide == EyeSide::Left ? TypeOfGuide::HandLeftToRight : TypeOfGuide::HandRightToLeft);
+void GuidesHelper::ShowHand(TypeOfGuide gesture, SceneObject& place) {
+  ShowHand(gesture);
+  KZ_Events_PointGuideHandEvent::Send(place);
+}
+
+TypeOfGuide GuidesHelper::SwipeOutside(EyeSide eyeSide) {
+  return eyeSide == EyeSide::Left ? TypeOfGuide::HandLeftToRight : TypeOfGuide::HandRightToLeft;
 }
 
 void GuidesHelper::ShowInstruction(InstructionType instruction) {
@@ -14,11 +21,25 @@ void GuidesHelper::ShowInstruction(InstructionType instruction) {
   KZ_Events_SetInstructionEvent::Send(instruction, nullptr, kSeconds);
 }
 
+void GuidesHelper::ShowTapOn(const std::string& buttonId) {
+  for (const KZ_UIComponents_UIButton* button : Scene::FindComponents<KZ_UIComponents_UIButton>()) {
+    if (button->GetID() != buttonId) continue;
+    if (const std::optional<Vec2> place = UiPointer::PressPoint(button->Owner())) {
+      KZ_Events_SetGuideEvent::Send(TypeOfGuide::DotsHandTap, *place, 1, false);
+      return;
+    }
+  }
+}
+
 void ToolProgress::ShowEmpty() {
+  shown_ = 0;
   KZ_Events_ShowUIItemEvent::Send(kId);
   ToolProgressBar::ResetAction.Emit();
 }
 
-void ToolProgress::Fill(float ratio) { KZ_Events_UI_ProgressBarFillEvent::Send(kId, ratio, 0); }
+void ToolProgress::Fill(float ratio) {
+  if (std::exchange(shown_, ratio) != ratio) ++fills;
+  KZ_Events_UI_ProgressBarFillEvent::Send(kId, ratio, 0);
+}
 
 void ToolProgress::Hide() { KZ_Events_HideUIItemEvent::Send(kId); }

@@ -3,13 +3,19 @@
 #include "framework/events/vocabulary.h"
 #include "game/eyelashes/eye_side.h"
 
+class SceneObject;
+
 /// The hand and the words with which a tool explains itself.
 class GuidesHelper {
  public:
   static void ShowHand(TypeOfGuide gesture);
+  /// The gesture begins over `place`, and follows it while it moves.
+  static void ShowHand(TypeOfGuide gesture, SceneObject& place);
   /// A swipe toward that eye's outer corner.
-  static void ShowSwipeOutside(EyeSide eyeSide);
+  static TypeOfGuide SwipeOutside(EyeSide eyeSide);
   static void ShowInstruction(InstructionType instruction);
+  /// A tap on the button with that id, if it can be pressed.
+  static void ShowTapOn(const std::string& buttonId);
 };
 
 /// The bar that shows how far a tool has got.
@@ -20,4 +26,10 @@ class ToolProgress {
   static void ShowEmpty();
   static void Fill(float ratio);
   static void Hide();
+
+  /// Counts the fillings that changed the bar, so that a tool can tell that a stroke made progress.
+  static inline int fills = 0;
+
+ private:
+  static inline float shown_ = 0;
 };

@@ -50,6 +50,10 @@ void VelmoraAddEyelashState::StartState() {
 void VelmoraAddEyelashState::ShowUi() {
   if (!HasBar()) return;
   UIEvents::ShowReminderUI.Emit(ToolType::AdderTweezer);
+  // The hand points at the strip that the client asks for.
+  for (EyelashUIChooseBarControl* bar : Scene::FindComponents<EyelashUIChooseBarControl>(Inactive::Include)) {
+    if (bar->GetID() == EyelashChooseObjectReceiver::kBar) bar->suggestion = Wanted().index;
+  }
   KZ_Events_ShowUIItemEvent::Send(EyelashChooseObjectReceiver::kBar);
 }
 

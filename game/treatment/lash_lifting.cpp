@@ -86,7 +86,7 @@ void State::StartSpreading() {
   eye.shapesMorpher->SetEnabled(true);
   eye.shapesMorpher->Initialize();
   _isSpreadingState = true;
-  GuidesHelper::ShowHand(TypeOfGuide::HandInfinity);
+  Lifting().glueSpreaderTool->ShowHint(TypeOfGuide::HandInfinity);
   GuidesHelper::ShowInstruction(InstructionType::SpreadTheGlue);
   ToolProgress::ShowEmpty();
 }
@@ -120,7 +120,8 @@ void State::LayPad() {
 void State::OnBrushComplete() {
   ShowAd("RemoveSiliconStarted", [this] {
     Lifting().toolLashLiftingBrush->DeactivateTheTool();
-    Lifting().siliconRemoverHand->ActiveTheTool([eye = TargetEye()] { GuidesHelper::ShowSwipeOutside(eye); });
+    SiliconRemoverHand& hand = *Lifting().siliconRemoverHand;
+    hand.ActiveTheTool({&hand, [&hand, eye = TargetEye()] { hand.ShowHint(GuidesHelper::SwipeOutside(eye)); }});
   });
 }
 

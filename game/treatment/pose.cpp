@@ -3,6 +3,7 @@
 #include "framework/events/events.h"
 #include "game/character/character.h"
 #include "game/character/timelines.h"
+#include "game/tools/tool_hints.h"
 #include "game/treatment/ending.h"
 #include "platform/animation/timeline_director.h"
 
@@ -40,6 +41,7 @@ void EndLevelPoseObjectReceiver::OnObjectSelected(int option) {
   CharacterTimelineController& timelines = Treatment().velmoraCharacter->CharacterTimelineController();
   timelines.PlayPose(option);
   if (std::exchange(_init, true)) return;
+  GuidesHelper::ShowTapOn(kPhotoButton);  // A pose chosen, the picture is next.
   timelines.DisableTheAnimators();
   timelines.openEyeTimeline->Play();
 }

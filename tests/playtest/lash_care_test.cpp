@@ -1,3 +1,4 @@
+#include "framework/ui/guide_ui.h"
 #include "game/character/character.h"
 #include "game/character/face.h"
 #include "game/eyelashes/eyelash_data.h"
@@ -8,10 +9,12 @@
 #include "game/tools/lash_brush.h"
 #include "game/tools/mascara.h"
 #include "game/treatment/painting.h"
+#include "platform/animation/animator.h"
 #include "platform/base/clock.h"
 #include "platform/render/material.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/texture.h"
+#include "platform/ui/rect_transform.h"
 #include "tests/support/beautician.h"
 #include "tests/support/techniques.h"
 
@@ -74,6 +77,46 @@ float Coated(EyeSide eye, const std::string& mascara, float from = 0, float to =
     }
   }
   return coated / strands;
+}
+
+/// Where the hand of the hint stands on the screen, while it shows.
+std::optional<Vec2> HandPlace() {
+  const KZ_Guide_GuideWithTypeUI& guide = KZ_Guide_GuideWithTypeUI::Instance();
+  if (!guide.guideOn) return std::nullopt;
+  return guide.handAnimator->Owner().RequireComponent<RectTransform>().ScreenRect().Center();
+}
+
+// What the hand shows, done from where the brush rests, brushes a group every time; a sweep across brushes nothing,
+// and brings the hand back over the brush within the second.
+TEST(Playtest, BrushingByTheHint) {
+  Beautician player;
+  UseLevel("Brushing");
+  player.PlayUntil(BrushingState);
+  Tool_EyelashBrush& brush = *Treatment().toolEyelashBrush;
+  WaitFor(player, brush);
+  const auto resting = [&] { return Player::OnScreen(brush.Owner().Position()); };
+  const float near = Player::At(0.05f, 0).x;
+  ASSERT_TRUE(HandPlace());
+  EXPECT_LT(glm::distance(*HandPlace(), resting()), near);
+
+  player.Swipe(resting(), resting() + Player::At(0.25f, 0));
+  const double released = Clock::Now();
+  EXPECT_THAT(Tangles(Left), Each(100));
+  player.WaitUntil(
+      "the hand again", [] { return HandPlace().has_value(); }, 1);
+  EXPECT_LT(Clock::Now() - released, 1);
+  player.WaitUntil("the brush to rest", [&] { return brush.canTap; });
+  EXPECT_LT(glm::distance(*HandPlace(), resting()), near);
+  player.Shot("hand");
+
+  const Vec2 pull = Player::At(0, 0.17f);  // The hand's stroke down, at 540 by 960.
+  for (int brushed = 1; brushed <= Eyelash::kGroupCount && !player.StepEnded(); ++brushed) {
+    player.WaitUntil("the glide", [&] { return brush.canTap && !brush.toolMovementWithLimit->IsMoving(); });
+    player.Swipe(resting(), resting() - pull);
+    player.Wait(0.3f);
+    EXPECT_EQ(std::ranges::count(Tangles(Left), 0), brushed);
+  }
+  EXPECT_THAT(Tangles(Left), Each(0));
 }
 
 TEST(Playtest, Brushing) {
