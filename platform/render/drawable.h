@@ -5,6 +5,7 @@
 #include "platform/base/geometry.h"
 #include "platform/scene/component.h"
 
+class Fingerprint;
 class Material;
 class Mesh;
 class Texture;
@@ -48,6 +49,8 @@ class DrawList {
   /// Draws into the current frame buffer, and leaves blending, culling and the depth test off. Returns the number of
   /// draw calls.
   int Draw();
+  /// Adds all that `Draw` would draw with, and returns true, unless the list holds a custom item, which cannot tell.
+  bool AddTo(Fingerprint& print) const;
 
  private:
   struct Entry {

@@ -127,6 +127,7 @@ void Texture::Trim() {
 Bitmap& Texture::Edit(const PixelRect& region) {
   Pixels();
   edits_[version_++ % kEditsKept] = {glm::max(region.min, 0), glm::min(region.end, size_)};
+  stamp_.Renew();
   return pixels_;
 }
 

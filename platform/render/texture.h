@@ -6,6 +6,7 @@
 
 #include "platform/data/asset.h"
 #include "platform/render/bitmap.h"
+#include "platform/render/fingerprint.h"
 #include "platform/render/graphics.h"
 
 /// A picture to draw with. The one at "textures/wood" is that .png or .svg file of the assets, or a `RenderTexture`. A
@@ -45,6 +46,8 @@ class Texture : public Asset {
   int Version() const { return version_; }
   /// A region that holds all edits made after `version`.
   PixelRect ChangedSince(int version) const;
+  /// Changes with every edit, and when a render texture is drawn into; unlike any other texture's.
+  uint64_t ContentStamp() const { return stamp_.Value(); }
 
   /// Makes this the texture of that unit for the next draw calls.
   virtual void Bind(int unit = 0) const;
@@ -61,6 +64,7 @@ class Texture : public Asset {
   glm::ivec2 size_;
   mutable Bitmap pixels_;
   GlObject storage_{GlObject::Kind::Texture};
+  Stamp stamp_;
 
  private:
   static constexpr int kEditsKept = 32;

@@ -2,6 +2,7 @@
 #include <random>
 
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/model.h"
@@ -141,6 +142,49 @@ TEST(Drawing, EditedTexturesAndRenderTexturesShowTheRightWayUp) {
   EXPECT_THAT(SeenAt(picture, stage.Get<Camera>("Eye"), {1, -1, 0}), IsNear(kBlue));
   EXPECT_THAT(portrait->Pixels().Sample({0.75f, 0.25f}), IsNear(kRed));
   EXPECT_THAT(portrait->Pixels().Sample({0.25f, 0.25f}), IsNear(kBlue));
+}
+
+TEST(Drawing, ARenderTextureIsDrawnAgainOnlyWhenWhatItShowsChanges) {
+  Stage stage(kSmallScreen);
+  stage.Load(R"(
+- {name: Eye, position: [0, 0, -9], components: {Camera: {cullingMask: [0]}}}
+- {name: Portrait, position: [0, 0, -9], components: {Camera: {cullingMask: [1], orthographic: true, orthographicSize: 0.5}}}
+- {name: Sitter, layer: 1, components: {MeshRenderer: {mesh: Quad, materials: [{shader: Unlit}]}}}
+- {name: Lamp, components: {Light: {}}}
+)");
+  const auto portrait = stage.Get<Camera>("Portrait").targetTexture = std::make_shared<RenderTexture>(16, 16);
+  const auto skin = std::make_shared<Texture>(Bitmap(4, 4, kWhite));
+  Material& material = *stage.Get<Renderer>("Sitter").SharedMaterial();
+  material.SetTexture("_MainTex", skin);
+  const auto centre = [&] { return portrait->Pixels().Sample({0.5f, 0.5f}); };
+
+  stage.Screenshot();
+  EXPECT_THAT(centre(), IsNear(kWhite));
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } changes[] = {
+      {"nothing", [] {}},
+      {"the sitter moves",
+       [&] {
+         stage.Find("Sitter").SetPosition({1, 0, 0});
+       }},
+      {"the camera moves",
+       [&] {
+         stage.Find("Portrait").SetPosition({1, 0, -9});
+       }},
+      {"her texture is edited", [&] { skin->Edit().At(0, 0) = ToPixel(kRed); }},
+      {"her material's colour changes", [&] { material.SetColor(kGreen); }},
+      {"the light changes", [&] { stage.Get<Light>("Lamp").color = kRed; }},
+      {"the camera's background changes", [&] { stage.Get<Camera>("Portrait").background = kRed; }},
+  };
+  for (const auto& [change, make] : changes) {
+    const uint64_t before = portrait->ContentStamp();
+    make();
+    stage.Screenshot();
+    EXPECT_EQ(portrait->ContentStamp() != before, change != std::string_view("nothing")) << change;
+  }
+  EXPECT_THAT(centre(), IsNear(kGreen));
 }
 
 TEST(Material, OverlaysLieOverTheTintedSkinAndFollowEdits) {
