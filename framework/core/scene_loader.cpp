@@ -4,6 +4,7 @@
 #include "framework/core/game_manager.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
+#include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 
 namespace {
@@ -48,6 +49,8 @@ Routine Loader::SwapScenes() {
   }
   LoadActiveScene();
   co_await Wait::Frame();
+  // While the fader still hides the screen, so that no frame of play waits for the driver.
+  PrepareForDrawing(Scene::FindComponents<Renderer>(Inactive::Include));
   Assets::ReleaseUnused();
   Texture::TrimAll();
   Fader::Instance().DoFade();

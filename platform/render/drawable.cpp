@@ -62,7 +62,7 @@ float View::PixelsPerMetre(Vec3 point) const {
 
 void DrawList::Add(const DrawItem& item) {
   const Bounds bounds = item.mesh->GetBounds().Transformed(item.matrix);
-  if (bounds.Size() == Vec3(0) || !view_.Sees(bounds)) return;
+  if (bounds.Size() == Vec3(0) || (culled_ && !view_.Sees(bounds))) return;
   const bool mirrored = glm::determinant(glm::mat3(item.matrix)) < 0;
   const bool opaque = item.material->blend == Blend::Opaque;
   // What is opaque goes by its far side, so that a room comes after all that stands in it.

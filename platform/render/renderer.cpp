@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/frame_buffer.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/sprite.h"
@@ -52,13 +53,16 @@ const Renderer::Materials& MeshRenderer::DefaultMaterials() const {
 
 int MeshRenderer::SubMeshOf(int slot) const { return std::min<int>(slot, mesh->Data().subMeshes.size() - 1); }
 
-void MeshRenderer::Submit(DrawList& list) {
-  const Mesh* posed = PosedMesh();
-  if (!posed) return;
+void MeshRenderer::Submit(DrawList& list) { SubmitWith(list, PosedMesh()); }
+
+void MeshRenderer::SubmitAsIs(DrawList& list) { SubmitWith(list, mesh.get()); }
+
+void MeshRenderer::SubmitWith(DrawList& list, const Mesh* shape) {
+  if (!shape) return;
   const Materials& materials = SharedMaterials();
   for (size_t slot = 0; slot < materials.size(); ++slot) {
     if (!materials[slot]) continue;
-    list.Add({.mesh = posed,
+    list.Add({.mesh = shape,
               .subMesh = SubMeshOf(slot),
               .material = materials[slot].get(),
               .matrix = Owner().WorldMatrix(),
@@ -90,4 +94,16 @@ void SpriteRenderer::Submit(DrawList& list) {
 const Renderer::Materials& DefaultSpriteMaterials() {
   static const Renderer::Materials materials{Assets::Load<Material>("materials/sprite")};
   return materials;
+}
+
+void PrepareForDrawing(const std::vector<Renderer*>& renderers) {
+  if (!Graphics::IsAvailable() || renderers.empty()) return;
+  // Small, since what is drawn matters only to the driver; like the screen in all else.
+  constexpr glm::ivec2 kSize{16, 16};
+  const FrameBuffer frame(kSize, Graphics::IsAccelerated());
+  frame.Bind();
+  const View view{glm::orthoLH_NO(-1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 1.0f), Vec3(0), Quat(1, 0, 0, 0), Vec2(kSize)};
+  DrawList list(view, false);
+  for (Renderer* renderer : renderers) RunGuarded(renderer, [&] { renderer->SubmitAsIs(list); });
+  list.Draw();
 }

@@ -27,6 +27,11 @@ class Renderer : public Drawable {
 
   int sortingOrder = 0;  ///< Added to the order of its blended materials.
 
+ protected:
+  friend void PrepareForDrawing(const std::vector<Renderer*>& renderers);
+  /// Adds what it would draw in its place, whether it runs or not, and before it is first posed.
+  virtual void SubmitAsIs(DrawList& list) { Submit(list); }
+
  private:
   /// Gets the textures ready, so that coming into view does not hold a frame up.
   void OnStart() override;
@@ -51,6 +56,8 @@ class MeshRenderer : public Renderer {
   std::shared_ptr<Mesh> mesh;
 
  private:
+  void SubmitAsIs(DrawList& list) override;
+  void SubmitWith(DrawList& list, const Mesh* shape);
   const Materials& DefaultMaterials() const override;
 };
 
@@ -69,3 +76,8 @@ class SpriteRenderer : public Renderer {
 
 /// Unlit, blended and two-sided: the material of sprites and particles that name none.
 const Renderer::Materials& DefaultSpriteMaterials();
+
+/// Draws what `renderers` would, running or not, once and out of sight, so that the graphics context has their meshes
+/// and textures and has compiled their shaders for the states they are drawn in before they first show. Without a GPU
+/// a first draw with a new material can take longer than a frame. Does nothing without a graphics context.
+void PrepareForDrawing(const std::vector<Renderer*>& renderers);
