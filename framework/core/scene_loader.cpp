@@ -35,7 +35,8 @@ Routine Loader::Load() {
 }
 
 Routine Loader::SwapScenes() {
-  if (ActiveSceneCount() == 0) {
+  const bool isFirstLoad = ActiveSceneCount() == 0;
+  if (isFirstLoad) {
     co_await Wait::Seconds(kFirstLoadPause);
   } else {
     const std::string oldCore = activeSceneBundle_.GetScene(SceneType::Core);
@@ -49,10 +50,11 @@ Routine Loader::SwapScenes() {
   }
   LoadActiveScene();
   co_await Wait::Frame();
-  // While the fader still hides the screen, so that no frame of play waits for the driver.
-  PrepareForDrawing(Scene::FindComponents<Renderer>(Inactive::Include));
   Assets::ReleaseUnused();
   Texture::TrimAll();
+  // While the loading screen still hides the salon, so that no frame of play waits for the driver. Later levels mostly
+  // show the same materials, and warming each would keep the shaders of all that they hold unseen.
+  if (isFirstLoad) PrepareForDrawing(Scene::FindComponents<Renderer>(Inactive::Include));
   Fader::Instance().DoFade();
 }
 

@@ -53,20 +53,24 @@ const Renderer::Materials& MeshRenderer::DefaultMaterials() const {
 
 int MeshRenderer::SubMeshOf(int slot) const { return std::min<int>(slot, mesh->Data().subMeshes.size() - 1); }
 
-void MeshRenderer::Submit(DrawList& list) { SubmitWith(list, PosedMesh()); }
-
-void MeshRenderer::SubmitAsIs(DrawList& list) { SubmitWith(list, mesh.get()); }
-
-void MeshRenderer::SubmitWith(DrawList& list, const Mesh* shape) {
-  if (!shape) return;
+void MeshRenderer::Submit(DrawList& list) {
+  const Mesh* posed = PosedMesh();
+  if (!posed) return;
   const Materials& materials = SharedMaterials();
   for (size_t slot = 0; slot < materials.size(); ++slot) {
     if (!materials[slot]) continue;
-    list.Add({.mesh = shape,
+    list.Add({.mesh = posed,
               .subMesh = SubMeshOf(slot),
               .material = materials[slot].get(),
               .matrix = Owner().WorldMatrix(),
               .sortingOrder = sortingOrder});
+  }
+}
+
+void MeshRenderer::SubmitAsIs(DrawList& list) {
+  if (!mesh) return;
+  for (const auto& material : SharedMaterials()) {
+    if (material) list.Add({.mesh = Mesh::Quad().get(), .material = material.get(), .matrix = Owner().WorldMatrix()});
   }
 }
 
@@ -102,6 +106,8 @@ void PrepareForDrawing(const std::vector<Renderer*>& renderers) {
   constexpr glm::ivec2 kSize{16, 16};
   const FrameBuffer frame(kSize, Graphics::IsAccelerated());
   frame.Bind();
+  // Uploading every mesh and picture of a level, shown or not, would cost more memory than the shaders save time.
+  const Texture::StandIns standIns;
   const View view{glm::orthoLH_NO(-1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 1.0f), Vec3(0), Quat(1, 0, 0, 0), Vec2(kSize)};
   DrawList list(view, false);
   for (Renderer* renderer : renderers) RunGuarded(renderer, [&] { renderer->SubmitAsIs(list); });

@@ -29,7 +29,8 @@ class Renderer : public Drawable {
 
  protected:
   friend void PrepareForDrawing(const std::vector<Renderer*>& renderers);
-  /// Adds what it would draw in its place, whether it runs or not, and before it is first posed.
+  /// Adds what it would draw, whether it runs or not, with a quad in place of any mesh: the driver's shaders depend
+  /// on the materials and states alone.
   virtual void SubmitAsIs(DrawList& list) { Submit(list); }
 
  private:
@@ -57,7 +58,6 @@ class MeshRenderer : public Renderer {
 
  private:
   void SubmitAsIs(DrawList& list) override;
-  void SubmitWith(DrawList& list, const Mesh* shape);
   const Materials& DefaultMaterials() const override;
 };
 
@@ -77,7 +77,8 @@ class SpriteRenderer : public Renderer {
 /// Unlit, blended and two-sided: the material of sprites and particles that name none.
 const Renderer::Materials& DefaultSpriteMaterials();
 
-/// Draws what `renderers` would, running or not, once and out of sight, so that the graphics context has their meshes
-/// and textures and has compiled their shaders for the states they are drawn in before they first show. Without a GPU
-/// a first draw with a new material can take longer than a frame. Does nothing without a graphics context.
+/// Draws every material of `renderers`, running or not, once and out of sight, so that the graphics context has
+/// compiled their shaders for the states and kinds of texture they are drawn with before they first show. Without a GPU
+/// a first draw with a new material can take longer than a frame. Meshes and textures are left to their first draw.
+/// Does nothing without a graphics context.
 void PrepareForDrawing(const std::vector<Renderer*>& renderers);

@@ -52,6 +52,20 @@ class Texture : public Asset {
   /// Makes this the texture of that unit for the next draw calls.
   virtual void Bind(int unit = 0) const;
 
+  /// While one lives, a texture that the graphics context does not have yet is bound as a small stand-in of the same
+  /// kind, for which the driver compiles the same shaders; nothing is decoded or uploaded.
+  class StandIns {
+   public:
+    StandIns() { ++active_; }
+    StandIns(const StandIns&) = delete;
+    StandIns& operator=(const StandIns&) = delete;
+    ~StandIns() { --active_; }
+
+   private:
+    friend class Texture;
+    static inline int active_ = 0;
+  };
+
   // To be set before the texture is first drawn. Both are on for PNG files.
   bool mipmaps = false;
   bool repeat = false;
@@ -70,6 +84,8 @@ class Texture : public Asset {
   static constexpr int kEditsKept = 32;
 
   void Trim();
+  /// Clear, of a size that is or is not a power of two where this one's is, and with the same settings.
+  const Texture& StandIn() const;
   const Bitmap& Decoded() const;
   /// Brings `region` of the smaller copies in line with the pixels, and uploads it.
   void UpdateMipmaps(PixelRect region) const;

@@ -187,6 +187,22 @@ TEST(Drawing, ARenderTextureIsDrawnAgainOnlyWhenWhatItShowsChanges) {
   EXPECT_THAT(centre(), IsNear(kGreen));
 }
 
+TEST(Drawing, AStandInLeavesItsTextureToBeUploadedAtItsFirstRealDraw) {
+  Stage stage(kSmallScreen);
+  stage.Load(R"(
+- {name: Eye, position: [0, 0, -9], components: {Camera: {}}}
+- {name: Sitter, scale: 4, components: {MeshRenderer: {mesh: Quad, materials: [{shader: Unlit}]}}}
+)");
+  stage.Get<Renderer>("Sitter").SharedMaterial()->SetTexture("_MainTex",
+                                                             std::make_shared<Texture>(Bitmap(8, 8, kBlue)));
+  const Camera& eye = stage.Get<Camera>("Eye");
+  {
+    const Texture::StandIns standIns;
+    EXPECT_THAT(SeenAt(stage.Screenshot(), eye, Vec3(0)), testing::Not(IsNear(kBlue)));
+  }
+  EXPECT_THAT(SeenAt(stage.Screenshot(), eye, Vec3(0)), IsNear(kBlue));
+}
+
 TEST(Material, OverlaysLieOverTheTintedSkinAndFollowEdits) {
   Stage stage;
   Material face("MakeUpShader");
