@@ -167,6 +167,7 @@ void PlaySpecialLevels(Timekeeper& player) {
   player.Wait(6);
 }
 
+/// A game to time: the level it starts at, how it is played, and which views are reported.
 struct Play {
   int level;
   void (*play)(Timekeeper& player);

@@ -35,8 +35,7 @@ Routine Loader::Load() {
 }
 
 Routine Loader::SwapScenes() {
-  const bool isFirstLoad = ActiveSceneCount() == 0;
-  if (isFirstLoad) {
+  if (ActiveSceneCount() == 0) {
     co_await Wait::Seconds(kFirstLoadPause);
   } else {
     const std::string oldCore = activeSceneBundle_.GetScene(SceneType::Core);
@@ -52,10 +51,20 @@ Routine Loader::SwapScenes() {
   co_await Wait::Frame();
   Assets::ReleaseUnused();
   Texture::TrimAll();
-  // While the loading screen still hides the salon, so that no frame of play waits for the driver. Later levels mostly
-  // show the same materials, and warming each would keep the shaders of all that they hold unseen.
-  if (isFirstLoad) PrepareForDrawing(Scene::FindComponents<Renderer>(Inactive::Include));
+  PrepareNewScenes();
   Fader::Instance().DoFade();
+}
+
+void Loader::PrepareNewScenes() {
+  std::vector<Renderer*> renderers;
+  for (const auto& item : activeSceneBundle_.sceneItems) {
+    const std::string& name = item.sceneSerializationData.Name();
+    const Scene* scene = Scene::Find(name);
+    if (!scene || !preparedScenes_.insert(name).second) continue;
+    std::ranges::copy(SceneObject::ComponentsOf<Renderer>(scene->Objects(Inactive::Include)),
+                      std::back_inserter(renderers));
+  }
+  PrepareForDrawing(renderers);
 }
 
 void Loader::SetScenesNotToRemoveIfExists() {
