@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <numeric>
 
 #include "framework/core/scene_loader.h"
 #include "hint_following.h"
@@ -41,10 +42,33 @@ std::string SnakeCase(const std::string& name) {
   return snake;
 }
 
+// Every figure of memory is in megabytes of a million bytes.
+constexpr double kBytesPerMegabyte = 1e6;
+constexpr double kBytesPerKibibyte = 1024;
+
 double ResidentMegabytes() {
   long pages = 0;
   std::ifstream("/proc/self/statm") >> pages >> pages;
-  return pages * sysconf(_SC_PAGESIZE) / 1e6;
+  return pages * sysconf(_SC_PAGESIZE) / kBytesPerMegabyte;
+}
+
+double PeakMegabytes() {
+  rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss * kBytesPerKibibyte / kBytesPerMegabyte;
+}
+
+/// The slope of the least-squares line through `values`, which were taken at steps 0, 1, 2, ...
+double Trend(const std::vector<double>& values) {
+  const double count = values.size();
+  const double meanStep = (count - 1) / 2;
+  const double mean = std::accumulate(values.begin(), values.end(), 0.0) / count;
+  double covariance = 0, variance = 0;
+  for (size_t step = 0; step < values.size(); ++step) {
+    covariance += (step - meanStep) * (values[step] - mean);
+    variance += (step - meanStep) * (step - meanStep);
+  }
+  return covariance / variance;
 }
 
 /// Draws every frame, as the window does, and keeps its times under the name of what was showing.
@@ -52,9 +76,15 @@ class Timekeeper : public Beautician {
  public:
   using Beautician::Beautician;
 
-  /// The work of the frames in which scenes were loading, and of the first few after, since the last call.
-  double TakeLoadingWork() { return std::exchange(loadingWork_, 0); }
+  /// Keeps, as `<name>.work`, the work of the frames in which scenes were loading, and of the first few after, since
+  /// the last call. With no name, that work is passed over.
+  void NoteLoading(const std::string& name = "") {
+    if (!name.empty()) loads_.emplace_back(name + ".work", loadingWork_);
+    loadingWork_ = 0;
+  }
+  /// Every row, of the views that are `wanted`.
   void Report(const std::function<bool(const std::string&)>& wanted) const {
+    for (const auto& [name, work] : loads_) Row(name, work);
     for (const auto& [name, times] : views_) {
       if (!wanted(name)) continue;
       for (const auto& [part, values] :
@@ -63,6 +93,12 @@ class Timekeeper : public Beautician {
         Row(fmt::format("{}.{}.p99", name, part), Percentile(*values, 0.99));
       }
       Row(name + ".frame.longest", Percentile(times.frame, 1));
+    }
+  }
+  /// Only the longest frame of each view that is `wanted`, with `prefix` before its name.
+  void ReportLongest(const std::string& prefix, const std::function<bool(const std::string&)>& wanted) const {
+    for (const auto& [name, times] : views_) {
+      if (wanted(name)) Row(prefix + name + ".frame.longest", Percentile(times.frame, 1));
     }
   }
 
@@ -100,30 +136,29 @@ class Timekeeper : public Beautician {
   }
 
   std::map<std::string, Times> views_;
+  std::vector<std::pair<std::string, double>> loads_;
   int64_t settledAt_ = 0;
   double loadingWork_ = 0;
 };
 
-void TimeTreatment() {
-  Timekeeper player({.level = 2, .player = {.flags = {{"two_eyes", false}}}});
+/// A level with every step, the tool shelf before it and the store after it.
+void PlayTreatment(Timekeeper& player) {
   UseLevels("test/every_step");
   player.WaitForClient();
-  Row("start.work", player.TakeLoadingWork());
+  player.NoteLoading("start");
   player.Wait(3);
   player.TapOn("ShelfButton");
   player.Wait(3);
   FinishLevel(player);
-  player.TakeLoadingWork();
+  player.NoteLoading();
   PlayOnUntil(player, "the next client", [] { return Beautician::IsScreen(ScreenCode::Start) || IsInStore(); });
-  Row("level_change.work", player.TakeLoadingWork());
+  player.NoteLoading("level_change");
   if (!IsInStore()) player.TapOn("StoreButton");
   player.Wait(5);
-  player.Report([](const std::string&) { return true; });
 }
 
 /// A battle, and the VIP who comes soon after it.
-void TimeSpecialLevels() {
-  Timekeeper player({.level = 3, .player = {.flags = {{"two_eyes", false}}}});
+void PlaySpecialLevels(Timekeeper& player) {
   for (int clients = 0; clients < 2; ++clients) {
     player.TapOn("SkipClient");
     player.Wait(2);
@@ -131,13 +166,44 @@ void TimeSpecialLevels() {
   }
   player.WaitUntil("the VIP", [] { return Beautician::IsVipWaiting(); });
   player.Wait(6);
-  player.Report([](const std::string& view) { return view == "battle" || view == "vip"; });
+}
+
+/// A game to time: the level it starts at, how it is played, and which views are reported.
+struct Play {
+  int level;
+  void (*play)(Timekeeper& player);
+  bool (*wanted)(const std::string& view);
+};
+
+constexpr Play kTreatment{2, &PlayTreatment, [](const std::string&) { return true; }};
+constexpr Play kSpecialLevels{3, &PlaySpecialLevels,
+                              [](const std::string& view) { return view == "battle" || view == "vip"; }};
+
+void Time(const Play& play) {
+  Timekeeper player({.level = play.level, .player = {.flags = {{"two_eyes", false}}}});
+  play.play(player);
+  player.Report(play.wanted);
+}
+
+/// As on a first start: the graphics driver keeps no compiled shaders from earlier runs, so each is compiled when it is
+/// first drawn.
+void TimeCold(const Play& play) {
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+  Timekeeper player({.level = play.level, .player = {.flags = {{"two_eyes", false}}}});
+  play.play(player);
+  player.ReportLongest("cold.", play.wanted);
 }
 
 void WeighMemory() {
+  // The first levels fill the caches of the salon and its tools; growth after them would be a leak.
+  constexpr int kFirstLevelWeighed = 10;
+  constexpr int kLevels = 100;
+  constexpr double kLargestGrowthPercent = 5;
+  constexpr double kLargestPeakMegabytes = 400;
   Log::SetSink([](Log::Level, const std::string&) {});  // The tests' sink keeps every line.
   Beautician player({.player = {.flags = {{"two_eyes", false}}, .frameRate = 20}});
-  for (int level = 1; level <= 100; ++level) {
+  std::vector<double> weights;
+  for (int level = 1; level <= kLevels; ++level) {
     FinishLevel(player);
     player.Draw();
     // Weighed in the same place each time: with the next client in the chair, and the last one gone.
@@ -145,23 +211,38 @@ void WeighMemory() {
                 [] { return Beautician::IsScreen(ScreenCode::Start) || Beautician::IsVipWaiting(); });
     player.Wait(3);
     player.Draw();
-    if (level == 10 || level == 100) Row(fmt::format("memory.level{}", level), ResidentMegabytes(), "MB");
+    if (level >= kFirstLevelWeighed) weights.push_back(ResidentMegabytes());
   }
-  rusage usage;
-  getrusage(RUSAGE_SELF, &usage);
-  Row("memory.peak", usage.ru_maxrss / 1e3, "MB");
+  Row(fmt::format("memory.level{}", kFirstLevelWeighed), weights.front(), "MB");
+  Row(fmt::format("memory.level{}", kLevels), weights.back(), "MB");
+  // A single level's weight wanders by a few megabytes with what the allocator holds; the line through all of them
+  // does not.
+  const double growth = Trend(weights) * (weights.size() - 1);
+  const double mean = std::accumulate(weights.begin(), weights.end(), 0.0) / weights.size();
+  const double growthPercent = 100 * growth / (mean - growth / 2);
+  Row(fmt::format("memory.growth.level{}_to_{}", kFirstLevelWeighed, kLevels), growth, "MB");
+  Row("memory.growth.share", growthPercent, "%");
+  const double peak = PeakMegabytes();
+  Row("memory.peak", peak, "MB");
+  EXPECT_LT(growthPercent, kLargestGrowthPercent) << "Memory grows from level to level";
+  EXPECT_LT(peak, kLargestPeakMegabytes);
 }
 
 }  // namespace
 
-/// With an argument, only the measurement of that name is made.
+/// With an argument, only the measurements of that name are made.
 int main(int argc, char** argv) {
   const TestSurroundings surroundings;
-  for (const auto& [name, measure] : {std::pair{"treatment", &TimeTreatment},
-                                      {"special", &TimeSpecialLevels},
-                                      {"memory", &WeighMemory},
-                                      {"hints", &TimeHints}}) {
-    if (argc > 1 && argv[1] != std::string_view(name)) continue;
+  const std::vector<std::pair<std::string_view, std::function<void()>>> measurements = {
+      {"treatment", [] { Time(kTreatment); }},
+      {"special", [] { Time(kSpecialLevels); }},
+      {"cold", [] { TimeCold(kTreatment); }},
+      {"cold", [] { TimeCold(kSpecialLevels); }},
+      {"memory", &WeighMemory},
+      {"hints", &TimeHints},
+  };
+  for (const auto& [name, measure] : measurements) {
+    if (argc > 1 && argv[1] != name) continue;
     InAFreshGame(measure);
   }
   return testing::Test::HasFailure();

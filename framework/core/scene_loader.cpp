@@ -4,6 +4,7 @@
 #include "framework/core/game_manager.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
+#include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 
 namespace {
@@ -50,7 +51,20 @@ Routine Loader::SwapScenes() {
   co_await Wait::Frame();
   Assets::ReleaseUnused();
   Texture::TrimAll();
+  PrepareNewScenes();
   Fader::Instance().DoFade();
+}
+
+void Loader::PrepareNewScenes() {
+  std::vector<Renderer*> renderers;
+  for (const auto& item : activeSceneBundle_.sceneItems) {
+    const std::string& name = item.sceneSerializationData.Name();
+    const Scene* scene = Scene::Find(name);
+    if (!scene || !preparedScenes_.insert(name).second) continue;
+    std::ranges::copy(SceneObject::ComponentsOf<Renderer>(scene->Objects(Inactive::Include)),
+                      std::back_inserter(renderers));
+  }
+  PrepareForDrawing(renderers);
 }
 
 void Loader::SetScenesNotToRemoveIfExists() {

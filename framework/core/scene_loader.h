@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "framework/core/scene_bundle.h"
 
 struct SceneLoadingData {
@@ -33,11 +35,15 @@ class KZ_SceneManagement_SceneLoader : public KZ_Patterns_SingletonMono<KZ_Scene
   void SetScenesNotToRemoveIfExists();
   Routine RemoveCurrentScenes();
   void LoadActiveScene();
+  /// While the fader still hides the screen, so that no frame of play waits for the driver, and once for each scene:
+  /// the driver keeps what it compiled.
+  void PrepareNewScenes();
 
   std::string coreName_;
   KZ_SceneManagement_ActiveSceneBundle activeSceneBundle_;
   bool isLoading_ = false;
   std::vector<KZ_SceneManagement_ActiveSceneItem> _scenesNotToRemove;
+  std::set<std::string> preparedScenes_;
 };
 
 class KZ_SceneManagement_SceneObjectHelper {

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/fingerprint.h"
 #include "platform/render/gl.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/screen.h"
@@ -68,30 +69,48 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
 }
 
 void Camera::Render() const {
-  if (targetTexture) targetTexture->Draw([this] { Draw(); });
+  if (!targetTexture) return;
+  DrawList list = Gather();
+  targetTexture->Draw([&] { Draw(list); });
+}
+
+void Camera::RenderChanged() const {
+  if (!targetTexture) return;
+  DrawList list = Gather();
+  Fingerprint print;
+  print.Add(InstanceId()).Add(clear).Add(background);
+  if (!list.AddTo(print)) return targetTexture->Draw([&] { Draw(list); });
+  targetTexture->DrawChanged(std::move(print), [&] { Draw(list); });
 }
 
 void Camera::DrawAll(const FrameBuffer& screen) {
   std::vector<Camera*> cameras = RunningList<Camera>::All();
   std::ranges::stable_sort(cameras, {}, &Camera::depth);
-  for (const Camera* camera : cameras) camera->Render();
+  for (const Camera* camera : cameras) camera->RenderChanged();
   screen.Bind();
   std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture != nullptr; });
   if (cameras.empty() || cameras.front()->clear != Clear::Color) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  for (const Camera* camera : cameras) camera->Draw();
+  for (const Camera* camera : cameras) {
+    DrawList list = camera->Gather();
+    camera->Draw(list);
+  }
 }
 
-void Camera::Draw() const {
-  glClearColor(background.r, background.g, background.b, background.a);
-  if (clear != Clear::Nothing) {
-    glClear(GL_DEPTH_BUFFER_BIT | (clear == Clear::Color ? GL_COLOR_BUFFER_BIT : 0));
-  }
+DrawList Camera::Gather() const {
   DrawList list(GetView());
   for (Drawable* drawable : RunningList<Drawable>::All()) {
     if (cullingMask.Contains(drawable->Owner().layer)) RunGuarded(drawable, [&] { drawable->Submit(list); });
+  }
+  return list;
+}
+
+void Camera::Draw(DrawList& list) const {
+  glClearColor(background.r, background.g, background.b, background.a);
+  if (clear != Clear::Nothing) {
+    glClear(GL_DEPTH_BUFFER_BIT | (clear == Clear::Color ? GL_COLOR_BUFFER_BIT : 0));
   }
   drawCalls_ = list.Draw();
 }

@@ -50,7 +50,11 @@ class Camera : public Component {
   void OnDisable() override { RunningList<Camera>::Remove(*this); }
   /// Half the width and height that are seen `distance` in front of the camera.
   Vec2 HalfExtent(float distance) const;
-  void Draw() const;
+  /// What the camera sees, ready to draw.
+  DrawList Gather() const;
+  void Draw(DrawList& list) const;
+  /// Draws into the target texture, unless the picture there would come out the same.
+  void RenderChanged() const;
 
   mutable int drawCalls_ = 0;
 };

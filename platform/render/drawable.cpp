@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_access.hpp>
 
+#include "platform/render/fingerprint.h"
 #include "platform/render/gl.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -61,7 +62,7 @@ float View::PixelsPerMetre(Vec3 point) const {
 
 void DrawList::Add(const DrawItem& item) {
   const Bounds bounds = item.mesh->GetBounds().Transformed(item.matrix);
-  if (bounds.Size() == Vec3(0) || !view_.Sees(bounds)) return;
+  if (bounds.Size() == Vec3(0) || (culled_ && !view_.Sees(bounds))) return;
   const bool mirrored = glm::determinant(glm::mat3(item.matrix)) < 0;
   const bool opaque = item.material->blend == Blend::Opaque;
   // What is opaque goes by its far side, so that a room comes after all that stands in it.
@@ -110,6 +111,20 @@ int DrawList::Draw() {
   SetState(Blend::Opaque, true, false);
   glBindVertexArray(0);
   return calls;
+}
+
+bool DrawList::AddTo(Fingerprint& print) const {
+  if (std::ranges::any_of(blended_, [](const Entry& entry) { return entry.custom != nullptr; })) return false;
+  print.Add(view_.viewProjection).Add(view_.position);
+  Light::AddTo(print);
+  for (const std::vector<Entry>* entries : {&opaque_, &blended_}) {
+    for (const Entry& entry : *entries) {
+      const DrawItem& item = entry.item;
+      print.Add(item.mesh->ContentStamp()).Add(item.subMesh).Add(item.matrix).Add(item.tint).Add(item.sortingOrder);
+      item.material->AddTo(print, item.picture);
+    }
+  }
+  return true;
 }
 
 void DrawList::DrawBatch(std::span<const Entry* const> batch) const {

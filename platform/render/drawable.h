@@ -5,6 +5,7 @@
 #include "platform/base/geometry.h"
 #include "platform/scene/component.h"
 
+class Fingerprint;
 class Material;
 class Mesh;
 class Texture;
@@ -37,7 +38,8 @@ struct DrawItem {
 /// farthest first. Items that differ only in matrix and tint are drawn in one call, unless something must come between.
 class DrawList {
  public:
-  explicit DrawList(const View& view) : view_(view) {}
+  /// A list that is not culled takes every item, in view or not.
+  explicit DrawList(const View& view, bool culled = true) : view_(view), culled_(culled) {}
 
   const View& GetView() const { return view_; }
   /// Passes over an item that is out of view.
@@ -48,6 +50,8 @@ class DrawList {
   /// Draws into the current frame buffer, and leaves blending, culling and the depth test off. Returns the number of
   /// draw calls.
   int Draw();
+  /// Adds all that `Draw` would draw with, and returns true, unless the list holds a custom item, which cannot tell.
+  bool AddTo(Fingerprint& print) const;
 
  private:
   struct Entry {
@@ -64,6 +68,7 @@ class DrawList {
   void DrawBatch(std::span<const Entry* const> batch) const;
 
   View view_;
+  bool culled_;
   std::vector<Entry> opaque_;
   std::vector<Entry> blended_;
 };

@@ -1,5 +1,6 @@
 #include "platform/render/material.h"
 
+#include "platform/render/fingerprint.h"
 #include "platform/render/shader.h"
 #include "platform/render/texture.h"
 #include "platform/render/texture_stack.h"
@@ -153,4 +154,16 @@ const Shader& Material::Use(const Texture* picture) const {
   // The flattened picture has the colour in it already, under the overlays.
   if (HasOverlays()) shader.Set("_Color", kWhite);
   return shader;
+}
+
+void Material::AddTo(Fingerprint& print, const Texture* picture) const {
+  if (!picture) picture = Surface();
+  print.Add(Recipe().program).Add(Defines(picture)).Add(blend).Add(twoSided).Add(depthTest);
+  print.Add(picture ? picture->ContentStamp() : 0);
+  for (const ShaderProperties* values : {&Recipe().defaults, &properties_}) {
+    for (const auto& [key, value] : values->floats) print.Add(key).Add(value);
+    for (const auto& [key, value] : values->vectors) print.Add(key).Add(value);
+    for (const auto& [key, value] : values->colors) print.Add(key).Add(value);
+    for (const auto& [key, texture] : values->textures) print.Add(key).Add(texture ? texture->ContentStamp() : 0);
+  }
 }

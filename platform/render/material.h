@@ -4,6 +4,7 @@
 
 #include "platform/data/asset.h"
 
+class Fingerprint;
 class Shader;
 class Texture;
 class TextureStack;
@@ -80,6 +81,8 @@ class Material : public DataAsset {
   const Texture* Surface() const;
   /// Makes the shader current, with all properties set. `picture` stands in for the main texture.
   const Shader& Use(const Texture* picture) const;
+  /// Adds all that `Use` would give the shader.
+  void AddTo(Fingerprint& print, const Texture* picture) const;
 
   std::string name;  ///< In the model that brought it.
   Blend blend = Blend::Opaque;

@@ -63,6 +63,7 @@ void Mesh::SetVertices(std::span<const Vec3> positions, std::span<const Vec3> no
   std::ranges::copy(normals, data_.normals.begin());
   bounds_ = BoundsOf(positions);
   ++version_;
+  stamp_.Renew();
 }
 
 void Mesh::FindTwins() {
@@ -88,6 +89,7 @@ void Mesh::RecalculateNormals() {
     if (const float length = glm::length(sum); length > 0) data_.normals[i] = sum / length;
   }
   ++version_;
+  stamp_.Renew();
 }
 
 void Mesh::Bind() const {

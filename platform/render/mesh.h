@@ -5,6 +5,7 @@
 #include "platform/base/geometry.h"
 #include "platform/data/asset.h"
 #include "platform/render/bitmap.h"
+#include "platform/render/fingerprint.h"
 #include "platform/render/graphics.h"
 
 class Material;
@@ -65,6 +66,8 @@ class Mesh : public Asset {
   const Bounds& GetBounds() const { return bounds_; }
   /// Changes whenever the vertices do.
   int Version() const { return version_; }
+  /// The same, and unlike any other mesh's.
+  uint64_t ContentStamp() const { return stamp_.Value(); }
 
   /// Moves the vertices, and turns them if `normals` are given. Throws unless there is one of each for each vertex.
   void SetVertices(std::span<const Vec3> positions, std::span<const Vec3> normals = {});
@@ -86,6 +89,7 @@ class Mesh : public Asset {
   MeshData data_;
   Bounds bounds_;
   int version_ = 0;
+  Stamp stamp_;
   std::vector<uint32_t> twins_;  ///< For each vertex, the first one that it is smoothed with.
 
   GlObject array_{GlObject::Kind::VertexArray};

@@ -22,6 +22,14 @@ void RenderTexture::Draw(const std::function<void()>& draw) {
   // A frame's first row is its lowest, and a texture's its highest.
   frame_->CopyTo(storageFrame_.Id(), {0, size_.y}, {size_.x, 0});
   readBack_ = false;
+  drawnFrom_.reset();
+  stamp_.Renew();
+}
+
+void RenderTexture::DrawChanged(Fingerprint content, const std::function<void()>& draw) {
+  if (storageFrame_.Exists() && drawnFrom_ == content) return;
+  Draw(draw);
+  if (storageFrame_.Exists()) drawnFrom_ = std::move(content);
 }
 
 const Bitmap& RenderTexture::Pixels() const {

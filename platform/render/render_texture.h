@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/render/fingerprint.h"
 #include "platform/render/frame_buffer.h"
 #include "platform/render/texture.h"
 
@@ -15,6 +16,8 @@ class RenderTexture : public Texture {
 
   /// Runs `draw` with this texture as the target. Not while something else is being drawn.
   void Draw(const std::function<void()>& draw);
+  /// The same, unless the picture in it was drawn from an equal `content`, and would come out the same.
+  void DrawChanged(Fingerprint content, const std::function<void()>& draw);
 
   /// Reads back what was drawn last.
   const Bitmap& Pixels() const override;
@@ -22,6 +25,7 @@ class RenderTexture : public Texture {
 
  private:
   std::optional<FrameBuffer> frame_;
+  std::optional<Fingerprint> drawnFrom_;
   GlObject storageFrame_{GlObject::Kind::Framebuffer};
   mutable bool readBack_ = false;
 };

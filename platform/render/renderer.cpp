@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/frame_buffer.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/sprite.h"
@@ -66,6 +67,13 @@ void MeshRenderer::Submit(DrawList& list) {
   }
 }
 
+void MeshRenderer::SubmitAsIs(DrawList& list) {
+  if (!mesh) return;
+  for (const auto& material : SharedMaterials()) {
+    if (material) list.Add({.mesh = Mesh::Quad().get(), .material = material.get(), .matrix = Owner().WorldMatrix()});
+  }
+}
+
 void SpriteRenderer::Describe(Fields& fields) {
   Renderer::Describe(fields);
   fields.Add("sprite", sprite);
@@ -90,4 +98,18 @@ void SpriteRenderer::Submit(DrawList& list) {
 const Renderer::Materials& DefaultSpriteMaterials() {
   static const Renderer::Materials materials{Assets::Load<Material>("materials/sprite")};
   return materials;
+}
+
+void PrepareForDrawing(const std::vector<Renderer*>& renderers) {
+  if (!Graphics::IsAvailable() || renderers.empty()) return;
+  // Small, since what is drawn matters only to the driver; like the screen in all else.
+  constexpr glm::ivec2 kSize{16, 16};
+  const FrameBuffer frame(kSize, Graphics::IsAccelerated());
+  frame.Bind();
+  // Uploading every mesh and picture of a level, shown or not, would cost more memory than the shaders save time.
+  const Texture::StandIns standIns;
+  const View view{glm::orthoLH_NO(-1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 1.0f), Vec3(0), Quat(1, 0, 0, 0), Vec2(kSize)};
+  DrawList list(view, false);
+  for (Renderer* renderer : renderers) RunGuarded(renderer, [&] { renderer->SubmitAsIs(list); });
+  list.Draw();
 }

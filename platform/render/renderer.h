@@ -27,6 +27,12 @@ class Renderer : public Drawable {
 
   int sortingOrder = 0;  ///< Added to the order of its blended materials.
 
+ protected:
+  friend void PrepareForDrawing(const std::vector<Renderer*>& renderers);
+  /// Adds what it would draw, whether it runs or not, with a quad in place of any mesh: the driver's shaders depend
+  /// on the materials and states alone.
+  virtual void SubmitAsIs(DrawList& list) { Submit(list); }
+
  private:
   /// Gets the textures ready, so that coming into view does not hold a frame up.
   void OnStart() override;
@@ -51,6 +57,7 @@ class MeshRenderer : public Renderer {
   std::shared_ptr<Mesh> mesh;
 
  private:
+  void SubmitAsIs(DrawList& list) override;
   const Materials& DefaultMaterials() const override;
 };
 
@@ -69,3 +76,9 @@ class SpriteRenderer : public Renderer {
 
 /// Unlit, blended and two-sided: the material of sprites and particles that name none.
 const Renderer::Materials& DefaultSpriteMaterials();
+
+/// Draws every material of `renderers`, running or not, once and out of sight, so that the graphics context has
+/// compiled their shaders for the states and kinds of texture they are drawn with before they first show. Without a GPU
+/// a first draw with a new material can take longer than a frame. Meshes and textures are left to their first draw.
+/// Does nothing without a graphics context.
+void PrepareForDrawing(const std::vector<Renderer*>& renderers);

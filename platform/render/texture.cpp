@@ -6,6 +6,8 @@
 
 #include <bit>
 #include <fstream>
+#include <map>
+#include <tuple>
 
 #include "platform/render/gl.h"
 #include "platform/render/render_texture.h"
@@ -127,6 +129,7 @@ void Texture::Trim() {
 Bitmap& Texture::Edit(const PixelRect& region) {
   Pixels();
   edits_[version_++ % kEditsKept] = {glm::max(region.min, 0), glm::min(region.end, size_)};
+  stamp_.Renew();
   return pixels_;
 }
 
@@ -142,7 +145,23 @@ PixelRect Texture::ChangedSince(int version) const {
   return changed;
 }
 
+const Texture& Texture::StandIn() const {
+  static std::map<std::tuple<bool, bool, bool, bool>, Texture> standIns;
+  const auto side = [](int length) { return std::has_single_bit<unsigned>(length) ? 4 : 3; };
+  const auto [found, isNew] = standIns.try_emplace({side(size_.x) == 4, side(size_.y) == 4, mipmaps, repeat},
+                                                   Bitmap(side(size_.x), side(size_.y), kClear));
+  found->second.mipmaps = mipmaps;
+  found->second.repeat = repeat;
+  return found->second;
+}
+
 void Texture::Bind(int unit) const {
+  if (StandIns::active_ > 0 && !storage_.Exists()) {
+    const int active = std::exchange(StandIns::active_, 0);
+    StandIn().Bind(unit);
+    StandIns::active_ = active;
+    return;
+  }
   wasDrawn_ = true;
   const PixelRect stale = BindStorage(unit) ? PixelRect{{0, 0}, size_} : ChangedSince(uploadedVersion_);
   uploadedVersion_ = version_;

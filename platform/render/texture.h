@@ -6,6 +6,7 @@
 
 #include "platform/data/asset.h"
 #include "platform/render/bitmap.h"
+#include "platform/render/fingerprint.h"
 #include "platform/render/graphics.h"
 
 /// A picture to draw with. The one at "textures/wood" is that .png or .svg file of the assets, or a `RenderTexture`. A
@@ -45,9 +46,25 @@ class Texture : public Asset {
   int Version() const { return version_; }
   /// A region that holds all edits made after `version`.
   PixelRect ChangedSince(int version) const;
+  /// Changes with every edit, and when a render texture is drawn into; unlike any other texture's.
+  uint64_t ContentStamp() const { return stamp_.Value(); }
 
   /// Makes this the texture of that unit for the next draw calls.
   virtual void Bind(int unit = 0) const;
+
+  /// While one lives, a texture that the graphics context does not have yet is bound as a small stand-in of the same
+  /// kind, for which the driver compiles the same shaders; nothing is decoded or uploaded.
+  class StandIns {
+   public:
+    StandIns() { ++active_; }
+    StandIns(const StandIns&) = delete;
+    StandIns& operator=(const StandIns&) = delete;
+    ~StandIns() { --active_; }
+
+   private:
+    friend class Texture;
+    static inline int active_ = 0;
+  };
 
   // To be set before the texture is first drawn. Both are on for PNG files.
   bool mipmaps = false;
@@ -61,11 +78,14 @@ class Texture : public Asset {
   glm::ivec2 size_;
   mutable Bitmap pixels_;
   GlObject storage_{GlObject::Kind::Texture};
+  Stamp stamp_;
 
  private:
   static constexpr int kEditsKept = 32;
 
   void Trim();
+  /// Clear, of a size that is or is not a power of two where this one's is, and with the same settings.
+  const Texture& StandIn() const;
   const Bitmap& Decoded() const;
   /// Brings `region` of the smaller copies in line with the pixels, and uploads it.
   void UpdateMipmaps(PixelRect region) const;

@@ -3,6 +3,7 @@
 
 #include "platform/app/window.h"
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/model.h"
@@ -149,6 +150,65 @@ TEST(Drawing, EditedTexturesAndRenderTexturesShowTheRightWayUp) {
   EXPECT_THAT(SeenAt(picture, stage.Get<Camera>("Eye"), {1, -1, 0}), IsNear(kBlue));
   EXPECT_THAT(portrait->Pixels().Sample({0.75f, 0.25f}), IsNear(kRed));
   EXPECT_THAT(portrait->Pixels().Sample({0.25f, 0.25f}), IsNear(kBlue));
+}
+
+TEST(Drawing, ARenderTextureIsDrawnAgainOnlyWhenWhatItShowsChanges) {
+  Stage stage(kSmallScreen);
+  stage.Load(R"(
+- {name: Eye, position: [0, 0, -9], components: {Camera: {cullingMask: [0]}}}
+- {name: Portrait, position: [0, 0, -9], components: {Camera: {cullingMask: [1], orthographic: true, orthographicSize: 0.5}}}
+- {name: Sitter, layer: 1, components: {MeshRenderer: {mesh: Quad, materials: [{shader: Unlit}]}}}
+- {name: Lamp, components: {Light: {}}}
+)");
+  const auto portrait = stage.Get<Camera>("Portrait").targetTexture = std::make_shared<RenderTexture>(16, 16);
+  const auto skin = std::make_shared<Texture>(Bitmap(4, 4, kWhite));
+  Material& material = *stage.Get<Renderer>("Sitter").SharedMaterial();
+  material.SetTexture("_MainTex", skin);
+  const auto centre = [&] { return portrait->Pixels().Sample({0.5f, 0.5f}); };
+
+  stage.Screenshot();
+  EXPECT_THAT(centre(), IsNear(kWhite));
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } changes[] = {
+      {"nothing", [] {}},
+      {"the sitter moves",
+       [&] {
+         stage.Find("Sitter").SetPosition({1, 0, 0});
+       }},
+      {"the camera moves",
+       [&] {
+         stage.Find("Portrait").SetPosition({1, 0, -9});
+       }},
+      {"her texture is edited", [&] { skin->Edit().At(0, 0) = ToPixel(kRed); }},
+      {"her material's colour changes", [&] { material.SetColor(kGreen); }},
+      {"the light changes", [&] { stage.Get<Light>("Lamp").color = kRed; }},
+      {"the camera's background changes", [&] { stage.Get<Camera>("Portrait").background = kRed; }},
+  };
+  for (const auto& [change, make] : changes) {
+    const uint64_t before = portrait->ContentStamp();
+    make();
+    stage.Screenshot();
+    EXPECT_EQ(portrait->ContentStamp() != before, change != std::string_view("nothing")) << change;
+  }
+  EXPECT_THAT(centre(), IsNear(kGreen));
+}
+
+TEST(Drawing, AStandInLeavesItsTextureToBeUploadedAtItsFirstRealDraw) {
+  Stage stage(kSmallScreen);
+  stage.Load(R"(
+- {name: Eye, position: [0, 0, -9], components: {Camera: {}}}
+- {name: Sitter, scale: 4, components: {MeshRenderer: {mesh: Quad, materials: [{shader: Unlit}]}}}
+)");
+  stage.Get<Renderer>("Sitter").SharedMaterial()->SetTexture("_MainTex",
+                                                             std::make_shared<Texture>(Bitmap(8, 8, kBlue)));
+  const Camera& eye = stage.Get<Camera>("Eye");
+  {
+    const Texture::StandIns standIns;
+    EXPECT_THAT(SeenAt(stage.Screenshot(), eye, Vec3(0)), testing::Not(IsNear(kBlue)));
+  }
+  EXPECT_THAT(SeenAt(stage.Screenshot(), eye, Vec3(0)), IsNear(kBlue));
 }
 
 TEST(Material, OverlaysLieOverTheTintedSkinAndFollowEdits) {
