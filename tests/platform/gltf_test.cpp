@@ -1,4 +1,5 @@
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
 #include <random>
