@@ -128,6 +128,7 @@ TEST(Playtest, Workshop) {
   EXPECT_GT(glm::distance(lens.Position(), lensWas), 0.1f) << "It swings with the circling tool";
   EXPECT_LT(glm::distance(inLens(), seen), 0.02f) << "It keeps the tool where it was in its picture";
   EXPECT_FALSE(player.Sees("GuidesById/PutAway")) << "It is put away as the scene starts";
+  EXPECT_EQ(player.Get<CanvasGroup>("Guides/Hand").alpha, 0);
   player.TapOn("GuidesById/Label");
   player.Wait(0.6f);
   EXPECT_TRUE(player.Sees("GuidesById/Badge"));
