@@ -10,6 +10,7 @@
 #include "framework/extras/rotators.h"
 #include "framework/extras/texture_makers.h"
 #include "framework/extras/transform_tweener.h"
+#include "framework/ui/guides.h"
 #include "game/screens/round_bar.h"
 #include "platform/render/screen.h"
 
@@ -70,6 +71,11 @@ void WorkshopButton::OnPointerClick(const PointerEvent&) {
       return RoundBarControl::SetTarget.Emit(object.RequireComponent<RoundBarControl>().id, NextValue());
     case Operation::Spray:
       return KZ_Events_Objects_Spray::Send();
+    case Operation::CallGuides: {
+      const std::string& id = object.RequireComponent<KZ_Guide_Guide>().id;
+      auto& guides = KZ_Guide_GuidesManager::Instance();
+      return clicks_++ % 2 == 0 ? guides.Activate(id) : guides.Complete(id);
+    }
     case Operation::CloseScene:
       return object.GetScene().Unload();
   }

@@ -23,6 +23,7 @@ class WorkshopButton : public Component, public IPointerHandler {
     ShowInterstitial,
     SetRoundBar,  ///< Eases the target's round bar toward each of `values` in turn.
     Spray,        ///< Sends the event that starts the sprays, the target's among them.
+    CallGuides,   ///< Has the guides manager begin, then end, each guide that bears the id of the target's guide.
     CloseScene,
   };
 
@@ -65,4 +66,6 @@ class WorkshopTool : public ToolBase {
  private:
   void OnCreate() override;
   void OnStart() override;
+  /// The workshop has no okay button to hide, though it may have an interface manager to ask for one.
+  bool HideUIButtonWhenActivate() const override { return false; }
 };

@@ -59,14 +59,6 @@ const std::map<std::string, std::string> kPlacedByNone = {
     {"KZ_Execute_LoadcurrentProgressionWhenKeyPressed", "the game has no keys"},
     {"KZ_Extras_CenterTransform", "nothing is dragged and dropped"},
     {"KZ_FeedbackSystem_FeedBackText", "the praise uses the animated texts"},
-    {"KZ_Guide_ButtonInstructions",
-     "no guide has an id to be called by: the steps and tools show the hand and the instruction box themselves"},
-    {"KZ_Guide_GuideUIElementActivator",
-     "no guide has an id to be called by: the steps and tools show the hand and the instruction box themselves"},
-    {"KZ_Guide_GuideWithTypeUIActivator",
-     "no guide has an id to be called by: the steps and tools show the hand and the instruction box themselves"},
-    {"KZ_Guide_GuidesManager",
-     "no guide has an id to be called by: the steps and tools show the hand and the instruction box themselves"},
     {"KZ_Mesh_ConvertToMeshRenderer", "no skinned model is ever frozen: those that stand still are made without bones"},
     {"KZ_Movement_BH_MoverInCameraDirectionWithInput",
      "the mover of a dragged and dropped object, and nothing is dragged and dropped"},
@@ -83,10 +75,11 @@ const std::map<std::string, std::string> kPlacedByNone = {
     {"PaintingEyelashBlendShapeTrigger", "the mascara bends the lashes through the riders that the bend set-up adds"},
     // What the game, as it is built, gives no work.
     {"MiniGameChooseBattleAICharacter",
-     "the battle copies the player's model for its opponent, and she dresses from the picks of a battle under way"},
+     "the battle's end makes its opponent as a turned copy of the player's model under the spawn parent, so a model "
+     "waiting in the scene would never be filmed; and she dresses from the picks of a battle under way"},
     {"StoreOpenCloseController",
-     "no interface stays while the store loads: the load ends the swap of its buttons and the store has its own, so "
-     "each side would show one button, as the store doors do"},
+     "the only interface that outlives the store's load is the loader's, which shows in every level; one on each side "
+     "would keep a button hidden for good, and beside the doors its own flag would let it open the store from inside"},
 };
 
 /// The paths, without their ending, of the hand-written YAML files in `folder`.

@@ -16,6 +16,7 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -126,6 +127,15 @@ TEST(Playtest, Workshop) {
   player.Wait(1);
   EXPECT_GT(glm::distance(lens.Position(), lensWas), 0.1f) << "It swings with the circling tool";
   EXPECT_LT(glm::distance(inLens(), seen), 0.02f) << "It keeps the tool where it was in its picture";
+  EXPECT_FALSE(player.Sees("GuidesById/PutAway")) << "It is put away as the scene starts";
+  EXPECT_EQ(player.Get<CanvasGroup>("Guides/Hand").alpha, 0);
+  player.TapOn("GuidesById/Label");
+  player.Wait(0.6f);
+  EXPECT_TRUE(player.Sees("GuidesById/Badge"));
+  EXPECT_EQ(player.Get<CanvasGroup>("Guides/Hand").alpha, 1);
+  player.Shot("guides-by-id");
+  player.TapOn("GuidesById/Label");
+  EXPECT_FALSE(player.Sees("GuidesById/Badge")) << "Its guide is complete";
   player.TapOn("Spray/Label");
   player.WaitUntil("the mist", [&] { return player.Get<ParticleSystem>("Spray/Mist").ParticleCount() > 0; });
   player.Wait(0.4f);
