@@ -1,5 +1,7 @@
 #include "game/character/outfits.h"
 
+#include <array>
+
 #include "game/character/face.h"
 #include "platform/render/material.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -84,11 +86,13 @@ void CharacterCustomizer::CustomizeCharacter(const CharacterCustomizationData& d
   CustomizeSkin(data.bodyMaterial);
   CustomiseEyelashes(data.eyelashType);
 
-  constexpr int kFirstFeatureShape = 32;
+  static const std::array kFeatureShapes = {NamedBlendShape("RoundJaw"), NamedBlendShape("SlimJaw"),
+                                            NamedBlendShape("BroadNose"), NamedBlendShape("ButtonNose")};
   FaceWithBlendshapes& face = *Ref(Owner().GetComponentInChildren<FaceWithBlendshapes>());
   face.SetFaceType(data.faceMaterial);
-  for (int shape = kFirstFeatureShape; const float weight : data.features)
-    face.SkinnedMeshRenderer().SetBlendShapeWeight(shape++, weight);
+  SkinnedMeshRenderer& skin = face.SkinnedMeshRenderer();
+  for (size_t i = 0; i < data.features.size(); ++i)
+    skin.SetBlendShapeWeight(kFeatureShapes.at(i).In(skin), data.features[i]);
 }
 
 template <class Item, class Value>

@@ -26,7 +26,7 @@ struct CharacterCustomizationData {
   std::string hairId = "Hair";
   std::string shirtId, pantsId, shoeId;
   std::string glassesId;        ///< Empty for none.
-  std::vector<float> features;  ///< The weights of the face's shapes for jaw and nose.
+  std::vector<float> features;  ///< Weights of the face's RoundJaw, SlimJaw, BroadNose and ButtonNose, in order.
   EyelashType eyelashType = EyelashType::Eyelash1;
   std::shared_ptr<Material> faceMaterial, bodyMaterial, eyeMaterial;
   std::shared_ptr<Material> eyebrowMaterial;  ///< When unset, the one that goes with the hair.

@@ -50,6 +50,7 @@ void Trigger::OnDisable() {
 void PainterEyelashBlendShapeSetUp::Describe(Fields& fields) {
   fields.Add("blendShapeCount", blendShapeCount);
   fields.Add("blendShapeStartIndex", blendShapeStartIndex);
+  fields.Add("firstBlendShape", firstBlendShape);
   fields.Add("capsuleRadius", capsuleRadius);
   fields.Add("capsuleHeight", capsuleHeight);
 }
@@ -57,6 +58,7 @@ void PainterEyelashBlendShapeSetUp::Describe(Fields& fields) {
 void PainterEyelashBlendShapeSetUp::SetUp() {
   const Ref<Eyelash> eyelash = Owner().GetComponentInParent<Eyelash>();
   const int boneCount = std::ssize(eyelash->Bones);
+  if (firstBlendShape) blendShapeStartIndex = firstBlendShape->In(eyelash->SkinnedMeshRenderer());
   for (int i = 0; i < blendShapeCount; ++i) {
     SceneObject& object = SceneObject::Create("Trigger_" + std::to_string(i), &Owner());
     const int bone = RoundToInt(static_cast<float>(i) / blendShapeCount * boneCount);

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "framework/core/speed_calculator.h"
-#include "platform/scene/component.h"
+#include <optional>
 
-class SkinnedMeshRenderer;
+#include "framework/core/speed_calculator.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/scene/component.h"
 
 /// Bends one tuft of lashes while the mascara's wand pushes its collider, and lets it sink back afterwards.
 class PaintingEyelashBlendShapeTrigger : public Component {
@@ -37,6 +38,8 @@ class PainterEyelashBlendShapeSetUp : public Component {
 
   int blendShapeCount = 20;
   int blendShapeStartIndex = 10;
+  /// The shape of the first trigger, when data names it: it then sets `blendShapeStartIndex` in the lashes' mesh.
+  std::optional<NamedBlendShape> firstBlendShape;
   float capsuleRadius = 0.1f;
   float capsuleHeight = 0.2f;
 

@@ -61,7 +61,7 @@ void LashLiftingGlue::OnUpdate() {
 }
 
 void BlendShapeProcessor::Describe(Fields& fields) {
-  fields.Require("index", index);
+  fields.Require("shape", shape);
   fields.Add("startValue", startValue);
   fields.Add("endValue", endValue);
 }
@@ -76,6 +76,10 @@ void CurlingEyelashProcessor::Describe(Fields& fields) {
   fields.Add("completeRatio", completeRatio);
 }
 
+void CurlingEyelashProcessor::Init(const SkinnedMeshRenderer& renderer) {
+  for (BlendShapeProcessor& shape : blendShapeProcessors) shape.Init(renderer);
+}
+
 void CurlingEyelashProcessor::Update(SkinnedMeshRenderer& renderer, float ratio) {
   currentRatio = ratio >= completeRatio ? 1 : InverseLerp(startRatio, completeRatio, ratio);
   for (const BlendShapeProcessor& shape : blendShapeProcessors) shape.Update(renderer, currentRatio);
@@ -83,6 +87,7 @@ void CurlingEyelashProcessor::Update(SkinnedMeshRenderer& renderer, float ratio)
 
 void LashLiftingCurledEyelash::Init() {
   SkinnedMeshRenderer = EyelashDataHelper::GetEyelash(VelmoraTargetEyeHelper::TargetEyeSide).SkinnedMeshRenderer();
+  for (CurlingEyelashProcessor& processor : curlingEyelashProcessors) processor.Init(*SkinnedMeshRenderer);
   CanCurl = false;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/scene/component.h"
 
 class Mesh;
-class MeshRenderer;
-class SkinnedMeshRenderer;
 
 struct MeshIndexData {
   Vec3 vertex{0};
@@ -53,9 +52,12 @@ class LashLiftingGlue : public Component {
 
 struct BlendShapeProcessor {
   void Describe(Fields& fields);
+  /// Finds `shape` in the lashes that the updates will move. Throws `DataError` when they lack it.
+  void Init(const SkinnedMeshRenderer& renderer) { index = shape.In(renderer); }
   void Update(SkinnedMeshRenderer& renderer, float ratio) const;
 
-  int index = 0;
+  NamedBlendShape shape;
+  int index = 0;  ///< Of `shape`, once initialised.
   float startValue = 0;
   float endValue = 0;
 };
@@ -63,6 +65,7 @@ struct BlendShapeProcessor {
 /// Moves some shapes while the ratio passes through a window. An empty window is a jump.
 struct CurlingEyelashProcessor {
   void Describe(Fields& fields);
+  void Init(const SkinnedMeshRenderer& renderer);
   void Update(SkinnedMeshRenderer& renderer, float ratio);
   void Reset() { currentRatio = 0; }
 

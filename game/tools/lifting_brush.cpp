@@ -19,7 +19,7 @@ constexpr float kHopSeconds = 0.5f;
 
 void EyelashLiftingBrushToolMovementAxisData::Describe(Fields& fields) {
   ToolMovementAxisData::Describe(fields);
-  fields.Require("brushIndex", brushIndex);
+  fields.Require("brushShape", brushShape);
 }
 
 void Strokes::Describe(Fields& fields) {
@@ -79,7 +79,8 @@ void ToolLashLiftingBrush::Prepare(Eyelash& eyelash) {
   PlaceOutside();
   MovementMechanic().toolsMovementAxisData =
       eyelash.EyelashDataHolder().eyelashLiftingData.lashLiftingPositions->toolsMovementAxisData;
-  for (ToolMovementAxisData& stroke : MovementMechanic().toolsMovementAxisData) {
+  for (EyelashLiftingBrushToolMovementAxisData& stroke : MovementMechanic().toolsMovementAxisData) {
+    stroke.brushIndex = stroke.brushShape.In(eyelash.SkinnedMeshRenderer());
     for (TransformWeight& weight : stroke.weightsController.weights)
       weight.controllerTransform = toolAnimationByProgressControlledTransform;
   }

@@ -2,13 +2,13 @@
 
 #include "game/eyelashes/eyelash.h"
 #include "game/tools/swipes.h"
-
-class SkinnedMeshRenderer;
+#include "platform/render/skinned_mesh_renderer.h"
 
 struct EyelashLiftingBrushToolMovementAxisData : ToolMovementAxisData {
   void Describe(Fields& fields);
 
-  int brushIndex = 0;  ///< The lash shape that this stroke raises.
+  NamedBlendShape brushShape;  ///< The lash shape that this stroke raises.
+  int brushIndex = 0;          ///< Of `brushShape`, once the brush is prepared for an eye.
 };
 
 /// The strokes at one eye.

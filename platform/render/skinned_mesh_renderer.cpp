@@ -49,6 +49,14 @@ int SkinnedMeshRenderer::BlendShapeIndex(std::string_view name) const {
   return -1;
 }
 
+int NamedBlendShape::In(const SkinnedMeshRenderer& renderer) const {
+  if (renderer.mesh && mesh_.lock() == renderer.mesh) return index_;
+  index_ = renderer.BlendShapeIndex(Name());
+  if (index_ < 0) name_.Fail(fmt::format("{} has no blend shape '{}'", renderer.Path(), Name()));
+  mesh_ = renderer.mesh;
+  return index_;
+}
+
 void SkinnedMeshRenderer::CheckShape(int shape) const {
   if (shape < 0 || shape >= BlendShapeCount()) {
     throw std::out_of_range(fmt::format("{} has no blend shape {}", Path(), shape));

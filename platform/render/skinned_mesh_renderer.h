@@ -41,3 +41,33 @@ class SkinnedMeshRenderer : public MeshRenderer {
   Pose pose_;
   std::shared_ptr<Mesh> posed_;
 };
+
+/// A blend shape by its name, as the art names it, so that reordering a mesh's shapes moves nothing else. Its index is
+/// looked up once for each mesh that it is asked about.
+class NamedBlendShape {
+ public:
+  NamedBlendShape() = default;
+  explicit NamedBlendShape(std::string name) : name_(std::move(name)) {}
+
+  const std::string& Name() const { return name_.Text(); }
+  /// The shape's index in `renderer`'s mesh. A mesh that lacks it throws `DataError`, at the file and line where a
+  /// data file gave the name.
+  int In(const SkinnedMeshRenderer& renderer) const;
+
+ private:
+  friend struct Codec<NamedBlendShape>;
+
+  DataNode name_;
+  mutable std::weak_ptr<const Mesh> mesh_;
+  mutable int index_ = -1;
+};
+
+/// In data, the name alone.
+template <>
+struct Codec<NamedBlendShape> {
+  static void Read(NamedBlendShape& shape, const DataNode& node, const Linker&) {
+    shape = NamedBlendShape();
+    shape.name_ = node.WithText(node.Text());
+  }
+  static DataNode Write(const NamedBlendShape& shape) { return DataNode(shape.Name()); }
+};

@@ -49,15 +49,16 @@ TEST_F(ClientModel, LashRootsStayOnTheLidsInEveryClip) {
 }
 
 TEST_F(ClientModel, ClosingHerEyesBringsHerBackToTheToolsAndLeavesTheGamesShapesAlone) {
-  constexpr int kTug = 9, kBlink = 17, kLidPull = 20, kRoundJaw = 32;
   auto& face = stage_.Get<SkinnedMeshRenderer>("Face");
-  for (const int shape : {kTug, kLidPull, kRoundJaw}) face.SetBlendShapeWeight(shape, 30);
+  constexpr int kTug = 9, kLidPull = 20;
+  const int blink = face.BlendShapeIndex("BlinkLeft"), roundJaw = face.BlendShapeIndex("RoundJaw");
+  for (const int shape : {kTug, kLidPull, roundJaw}) face.SetBlendShapeWeight(shape, 30);
   Pose("Sexy", 1);
   Pose("CloseEye", 0.4f);
   EXPECT_LT(glm::distance(Vec3(stage_.Find("LeftNaturalLash10").WorldMatrix()[3]), {0.0426f, -0.0092f, -0.0752f}),
             3e-4f);
-  EXPECT_FLOAT_EQ(face.BlendShapeWeight(kBlink), 100);
-  for (const int shape : {kTug, kLidPull, kRoundJaw}) EXPECT_EQ(face.BlendShapeWeight(shape), 30) << shape;
+  EXPECT_FLOAT_EQ(face.BlendShapeWeight(blink), 100);
+  for (const int shape : {kTug, kLidPull, roundJaw}) EXPECT_EQ(face.BlendShapeWeight(shape), 30) << shape;
 }
 
 }  // namespace

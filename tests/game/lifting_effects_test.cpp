@@ -9,6 +9,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::FloatNear;
+using ::testing::HasSubstr;
 
 /// The heights that three vertices reach in one frame's push, on their way from 0 to `ends`.
 std::vector<float> HeightsAfterAPush(std::array<float, 3> ends, float radius) {
@@ -53,6 +54,39 @@ TEST(LashLifting, ACurlWindowScalesTheRatioAndAnEmptyOneIsAJump) {
     window.Update(lashes, ratio);
     EXPECT_EQ(window.currentRatio, expected) << from << " to " << to << " at " << ratio;
   }
+}
+
+/// Lashes with one vertex and the shapes given, in that order.
+SkinnedMeshRenderer& Lashes(const std::vector<std::string>& shapes) {
+  auto& lashes = SceneObject::Create("Lashes").AddComponent<SkinnedMeshRenderer>();
+  lashes.mesh = std::make_shared<Mesh>(MeshData{.positions = {Vec3(0)}});
+  Rig rig;
+  for (const std::string& shape : shapes) rig.shapes.push_back({.name = shape});
+  lashes.mesh->rig = std::make_shared<Rig>(std::move(rig));
+  return lashes;
+}
+
+TEST(LashLifting, AWindowMovesTheShapesThatItNamesInAnyOrderAndFailsAtAName) {
+  Stage stage;
+  stage.Load(R"(
+- name: Curl
+  components:
+    LashLiftingCurledEyelash:
+      curlingEyelashProcessors:
+        - blendShapeProcessors: [{shape: Lift0, startValue: 100}, {shape: Lifted0, endValue: 100}]
+        - blendShapeProcessors: [{shape: Lifted9, endValue: 100}]
+)");
+  std::vector<CurlingEyelashProcessor>& windows = stage.Get<LashLiftingCurledEyelash>("Curl").curlingEyelashProcessors;
+  for (const std::vector<std::string>& order :
+       {std::vector<std::string>{"Lift0", "Lifted0"}, {"Tangle0", "Lifted0", "Lift0"}}) {
+    SkinnedMeshRenderer& lashes = Lashes(order);
+    windows[0].Init(lashes);
+    windows[0].Update(lashes, 0.25f);
+    EXPECT_EQ(lashes.BlendShapeWeight(lashes.BlendShapeIndex("Lift0")), 75) << order.size();
+    EXPECT_EQ(lashes.BlendShapeWeight(lashes.BlendShapeIndex("Lifted0")), 25) << order.size();
+  }
+  EXPECT_THAT(FailureOf([&] { windows[1].Init(Lashes({"Lifted0"})); }),
+              HasSubstr("test.yaml:7: Test/Lashes (SkinnedMeshRenderer) has no blend shape 'Lifted9'"));
 }
 
 }  // namespace

@@ -14,12 +14,15 @@ namespace {
 using ::testing::Each;
 using ::testing::ElementsAre;
 
-constexpr int kLaidBack = 32, kLifted = 37;  // The first of five shapes each.
+// Each names five shapes, one for each group of lashes from the inner corner out.
+constexpr const char* kLaidBack = "Lift";
+constexpr const char* kLifted = "Lifted";
 
-std::vector<float> Groups(EyeSide eye, int firstShape) {
+std::vector<float> Groups(EyeSide eye, const char* shape) {
+  const SkinnedMeshRenderer& lashes = Beautician::Lash(eye).SkinnedMeshRenderer();
   std::vector<float> weights;
   for (int i = 0; i < 5; ++i)
-    weights.push_back(Beautician::Lash(eye).SkinnedMeshRenderer().BlendShapeWeight(firstShape + i));
+    weights.push_back(lashes.BlendShapeWeight(lashes.BlendShapeIndex(shape + std::to_string(i))));
   return weights;
 }
 
