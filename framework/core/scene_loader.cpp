@@ -6,6 +6,7 @@
 #include "platform/base/log.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
+#include "platform/ui/painter.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ void Loader::PrepareNewScenes() {
                       std::back_inserter(renderers));
   }
   PrepareForDrawing(renderers);
+  DrawOutOfSight([](const View& view) { CanvasPainter::PrepareForDrawing({view.viewProjection, view.size}); });
 }
 
 void Loader::SetScenesNotToRemoveIfExists() {

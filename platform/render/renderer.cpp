@@ -100,16 +100,22 @@ const Renderer::Materials& DefaultSpriteMaterials() {
   return materials;
 }
 
-void PrepareForDrawing(const std::vector<Renderer*>& renderers) {
-  if (!Graphics::IsAvailable() || renderers.empty()) return;
+void DrawOutOfSight(const std::function<void(const View&)>& draw) {
+  if (!Graphics::IsAvailable()) return;
   // Small, since what is drawn matters only to the driver; like the screen in all else.
   constexpr glm::ivec2 kSize{16, 16};
   const FrameBuffer frame(kSize, Graphics::IsAccelerated());
   frame.Bind();
   // Uploading every mesh and picture of a level, shown or not, would cost more memory than the shaders save time.
   const Texture::StandIns standIns;
-  const View view{glm::orthoLH_NO(-1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 1.0f), Vec3(0), Quat(1, 0, 0, 0), Vec2(kSize)};
-  DrawList list(view, false);
-  for (Renderer* renderer : renderers) RunGuarded(renderer, [&] { renderer->SubmitAsIs(list); });
-  list.Draw();
+  draw({glm::orthoLH_NO(-1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 1.0f), Vec3(0), Quat(1, 0, 0, 0), Vec2(kSize)});
+}
+
+void PrepareForDrawing(const std::vector<Renderer*>& renderers) {
+  if (renderers.empty()) return;
+  DrawOutOfSight([&](const View& view) {
+    DrawList list(view, false);
+    for (Renderer* renderer : renderers) RunGuarded(renderer, [&] { renderer->SubmitAsIs(list); });
+    list.Draw();
+  });
 }

@@ -29,6 +29,10 @@ class Renderer : public Drawable {
 
  protected:
   friend void PrepareForDrawing(const std::vector<Renderer*>& renderers);
+
+  /// Calls `draw` with a small frame buffer of the screen's kind bound, in which a texture that the graphics context
+  /// does not have yet is bound as a stand-in (`Texture::StandIns`). Does nothing without a graphics context.
+  void DrawOutOfSight(const std::function<void(const View&)>& draw);
   /// Adds what it would draw, whether it runs or not, with a quad in place of any mesh: the driver's shaders depend
   /// on the materials and states alone.
   virtual void SubmitAsIs(DrawList& list) { Submit(list); }
@@ -82,3 +86,7 @@ const Renderer::Materials& DefaultSpriteMaterials();
 /// a first draw with a new material can take longer than a frame. Meshes and textures are left to their first draw.
 /// Does nothing without a graphics context.
 void PrepareForDrawing(const std::vector<Renderer*>& renderers);
+
+/// Calls `draw` with a small frame buffer of the screen's kind bound, in which a texture that the graphics context does
+/// not have yet is bound as a stand-in (`Texture::StandIns`). Does nothing without a graphics context.
+void DrawOutOfSight(const std::function<void(const View&)>& draw);

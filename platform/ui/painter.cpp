@@ -17,6 +17,27 @@ constexpr float kInvisible = 0.002f;
 const GlObject vertexArray(GlObject::Kind::VertexArray);
 const GlObject vertexBuffer(GlObject::Kind::Buffer);
 
+/// A texture of each kind that the driver samples differently, by whether its sides are powers of two and whether it
+/// has smaller copies and wraps round (as picture files do); the first stands for the letters, white and rasterised
+/// drawings of such a side. Only their kinds count, so they are drawn with stand-ins bound.
+const std::vector<std::shared_ptr<Texture>>& TextureKinds() {
+  static const std::vector<std::shared_ptr<Texture>> kinds = [] {
+    constexpr int kPowerOfTwo = 4;
+    constexpr int kOther = 3;
+    std::vector<std::shared_ptr<Texture>> made;
+    for (const auto& [side, fromFile] : {std::pair(kPowerOfTwo, false), std::pair(kOther, false),
+                                         std::pair(kOther, true), std::pair(kPowerOfTwo, true)}) {
+      made.push_back(std::make_shared<Texture>(Bitmap(side, side)));
+      made.back()->mipmaps = made.back()->repeat = fromFile;
+    }
+    return made;
+  }();
+  return kinds;
+}
+
+/// Of the kinds above, those that give masks their shapes: white, a drawing and a picture file.
+constexpr int kMaskShapeKinds = 3;
+
 void Scissor(const Rect& box) {
   const glm::ivec2 corner = glm::floor(box.min);
   const glm::ivec2 size = glm::max(glm::ivec2(glm::ceil(box.max)) - corner, 0);
@@ -126,6 +147,40 @@ void CanvasPainter::Triangles(std::span<const CanvasVertex> corners) {
 void CanvasPainter::Quad(const Rect& rect, const Rect& uv, Color color) {
   const auto corner = [&](float x, float y) { return CanvasVertex{rect.At({x, y}), uv.At({x, y}), color}; };
   Triangles(std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)});
+}
+
+void CanvasPainter::PrepareForDrawing(const CanvasView& view) {
+  const Rect whole{Vec2(-1), Vec2(1)};
+  CanvasPainter plain(view);
+  CanvasPainter masked(view);
+  for (const auto& texture : TextureKinds()) {
+    plain.UseTexture(*texture);
+    plain.Quad(whole, whole, kWhite);
+    for (const auto& shape : std::span(TextureKinds()).first(kMaskShapeKinds)) {
+      masked.clips_.push_back({.worldToMask = Mat4(1),
+                               .halfSize = Vec2(1),
+                               .radius = 0,
+                               .pixelsPerUnit = 1,
+                               .shape = shape.get(),
+                               .box = {Vec2(0), view.targetSize},
+                               .outerBox = {Vec2(0), view.targetSize}});
+      masked.clip_ = static_cast<int>(masked.clips_.size()) - 1;
+      masked.UseTexture(*texture);
+      masked.Quad(whole, whole, kWhite);
+    }
+  }
+  // As a canvas in the world is drawn, among what a camera films...
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDepthFunc(GL_LEQUAL);
+  plain.Draw();
+  // ...and as one on the screen is, over all that the cameras have drawn. Masks go by the
+  // screen's settings alone, where nearly all of them are.
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  plain.Draw();
+  masked.Draw();
 }
 
 void CanvasPainter::Draw() const {

@@ -21,6 +21,10 @@ class CanvasPainter {
   CanvasPainter(const CanvasView& view, const SceneObject& root);
   /// Blends them into the current frame buffer, and leaves the depth settings to the caller.
   void Draw() const;
+  /// Draws a speck with each shader, depth setting and kind of texture that painting uses into the current frame
+  /// buffer, so that the graphics context has compiled them all before a screen first shows. Without a GPU a first
+  /// masked draw can take longer than a frame. No font, picture or texture of the game is read or changed.
+  static void PrepareForDrawing(const CanvasView& view);
 
   // For items. Each object starts in its own space, with no texture, inside its mask.
 
@@ -63,6 +67,8 @@ class CanvasPainter {
     int vertexCount = 0;
   };
   static constexpr int kNoClip = -1;
+
+  explicit CanvasPainter(const CanvasView& view) : view_(view) {}
 
   void PaintObject(const SceneObject& object, CanvasStyle style, int clip);
   int AddClip(const SceneObject& object, int outer);
