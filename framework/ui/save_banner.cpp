@@ -37,12 +37,6 @@ void SaveBanner::OnCreate() {
   if (!Saves::CanSave()) cannotSave();
 }
 
-void SaveBanner::OnDestroy() {
-  Saves::SavingFailed.Disconnect(this);
-  Preferences::WriteFailed.Disconnect(this);
-  KZ_SavingSystem_SaveTogether::Forgotten.Disconnect(this);
-}
-
 void SaveBanner::Show(const char* message) {
   Log::Info("Banner: {}", message);
   label->text = message;

@@ -23,7 +23,6 @@ class SaveBanner : public Component {
 
  private:
   void OnCreate() override;
-  void OnDestroy() override;
   void Show(const char* message);
   void RetryLater();
 };
