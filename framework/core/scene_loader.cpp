@@ -4,6 +4,7 @@
 #include "framework/core/game_manager.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
+#include "platform/render/graphics.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/ui/painter.h"
@@ -66,7 +67,9 @@ void Loader::PrepareNewScenes() {
                       std::back_inserter(renderers));
   }
   PrepareForDrawing(renderers);
+  if (interfacePrepared_ || !Graphics::IsAvailable()) return;
   DrawOutOfSight([](const View& view) { CanvasPainter::PrepareForDrawing({view.viewProjection, view.size}); });
+  interfacePrepared_ = true;
 }
 
 void Loader::SetScenesNotToRemoveIfExists() {

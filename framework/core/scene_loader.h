@@ -44,6 +44,8 @@ class KZ_SceneManagement_SceneLoader : public KZ_Patterns_SingletonMono<KZ_Scene
   bool isLoading_ = false;
   std::vector<KZ_SceneManagement_ActiveSceneItem> _scenesNotToRemove;
   std::set<std::string> preparedScenes_;
+  /// The interface draws with the same few states in every scene, so its shaders need compiling only once.
+  bool interfacePrepared_ = false;
 };
 
 class KZ_SceneManagement_SceneObjectHelper {
