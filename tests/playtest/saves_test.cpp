@@ -110,7 +110,8 @@ const PlayerStart kWithBattles{.flags = {{"choose_mechanic", true}}};
 constexpr int kSavings = 3000;
 constexpr int kLevelBeforeTheStore = 2;
 
-/// Plays a level, its end screens, a purchase in the store and a battle, from saves that lead there. Hears every
+/// Plays a level, its end screens with their videos, a purchase in the store and a battle, from saves that lead there.
+/// Hears every
 /// write of a record of progress after the preparation: `watch` is given its number, from 0, and its stage.
 void PlayTheJourney(const std::function<void(int write, WriteStage stage)>& watch) {
   Beautician player({.player = kWithBattles});
@@ -131,7 +132,7 @@ void PlayTheJourney(const std::function<void(int write, WriteStage stage)>& watc
   });
   player.TapToStart();
   player.PlayTreatment();
-  PassEndScreens(player);
+  EXPECT_THAT(PassEndScreens(player, true), testing::IsSupersetOf({"reward", "day"}));
   player.WaitUntil("the store", [] { return IsInStore(); });
   player.Wait(1.5f);
   player.TapOn("SalonBar/Decor");
