@@ -77,9 +77,6 @@ const std::map<std::string, std::string> kPlacedByNone = {
     {"MiniGameChooseBattleAICharacter",
      "the battle's end makes its opponent as a turned copy of the player's model under the spawn parent, so a model "
      "waiting in the scene would never be filmed; and she dresses from the picks of a battle under way"},
-    {"StoreOpenCloseController",
-     "the only interface that outlives the store's load is the loader's, which shows in every level; one on each side "
-     "would keep a button hidden for good, and beside the doors its own flag would let it open the store from inside"},
 };
 
 /// The paths, without their ending, of the hand-written YAML files in `folder`.
