@@ -1,12 +1,14 @@
 #include "game/battle/opponent.h"
 
+#include "framework/core/collections.h"
 #include "game/battle/battle.h"
 #include "game/character/timelines.h"
+#include "game/levels/level_counters.h"
 
 namespace {
 
-void WearOpponentsPicks(MiniGameChooseBattleCharacter& character) {
-  for (const BattleOption& pick : Battle().chooseBattleLevelData().GetAIChoices()) character.SetUpgrade(pick);
+void WearOpponentsPicks(MiniGameChooseBattleCharacter& character, const ChooseBattleLevelData& level) {
+  for (const BattleOption& pick : level.GetAIChoices()) character.SetUpgrade(pick);
 }
 
 }  // namespace
@@ -23,13 +25,24 @@ MiniGameChooseBattleCharacter& CharacterAIHelper::CreateFrom(const MiniGameChoos
 
 void CharacterAIHelper::SetUp(MiniGameChooseBattleCharacter& character) {
   character.FaceTextureDataProvider().ClearAll();
-  WearOpponentsPicks(character);
+  WearOpponentsPicks(character, Battle().chooseBattleLevelData());
   character.characterTimelineController->PlayChooseBattleAnim("Idle");
+}
+
+void MiniGameChooseBattleAICharacter::Describe(Fields& fields) {
+  MiniGameChooseBattleCharacter::Describe(fields);
+  fields.Add("battles", battles);
 }
 
 void MiniGameChooseBattleAICharacter::PrepareShooting() {
   SetRenderCameraInPlace();
   Owner().SetActive(true);
-  WearOpponentsPicks(*this);
+  WearOpponentsPicks(*this, Opposed());
   characterTimelineController->IdlePose();
+}
+
+const ChooseBattleLevelData& MiniGameChooseBattleAICharacter::Opposed() const {
+  if (!battles) return Battle().chooseBattleLevelData();
+  return KZ_Utility_CollectionHelper::GetModularItem(battles->levelsData,
+                                                     ProgressionHelper::MiniGameChooseBattleGameCoreProgression());
 }

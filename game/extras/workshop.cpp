@@ -11,6 +11,7 @@
 #include "framework/extras/texture_makers.h"
 #include "framework/extras/transform_tweener.h"
 #include "framework/ui/guides.h"
+#include "game/battle/character.h"
 #include "game/screens/round_bar.h"
 #include "platform/render/screen.h"
 
@@ -76,6 +77,9 @@ void WorkshopButton::OnPointerClick(const PointerEvent&) {
       auto& guides = KZ_Guide_GuidesManager::Instance();
       return clicks_++ % 2 == 0 ? guides.Activate(id) : guides.Complete(id);
     }
+    case Operation::TakePortrait:
+      if (clicks_++ > 0) return;
+      return CharacterCameraHelper::StartShooting(object.RequireComponent<MiniGameChooseBattleCharacter>());
     case Operation::CloseScene:
       return object.GetScene().Unload();
   }

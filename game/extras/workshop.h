@@ -24,6 +24,9 @@ class WorkshopButton : public Component, public IPointerHandler {
     SetRoundBar,  ///< Eases the target's round bar toward each of `values` in turn.
     Spray,        ///< Sends the event that starts the sprays, the target's among them.
     CallGuides,   ///< Has the guides manager begin, then end, each guide that bears the id of the target's guide.
+    /// Films the target's battle character for her portrait, as a battle's end does: once, since her camera stays
+    /// where it was set free.
+    TakePortrait,
     CloseScene,
   };
 

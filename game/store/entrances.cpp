@@ -47,7 +47,8 @@ void StoreToggle<Base>::Describe(Fields& fields) {
 
 template <class Base>
 void StoreToggle<Base>::Toggle() {
-  std::exchange(_isStoreOpen, !_isStoreOpen) ? CloseStore() : OpenStore();
+  // A flag of the toggles' own would be left behind by the store button, the way back and the visits after levels.
+  StoreUpgradeManager::IsInStore() ? CloseStore() : OpenStore();
 }
 
 template <class Base>

@@ -24,8 +24,8 @@ class StoreCloser : public KZ_UIComponents_UIButton {
   void OnClick() override;
 };
 
-/// For an interface that stays while the store comes and goes: makes the component class `Base` enter and leave by
-/// turns, and swap two groups of objects meanwhile.
+/// Makes the component class `Base` leave the store when it is in, and enter it otherwise, however it came in or went
+/// out last; and swap two groups of objects meanwhile.
 template <class Base>
 class StoreToggle : public Base {
  public:
@@ -43,9 +43,6 @@ class StoreToggle : public Base {
 
  private:
   Routine ChangeStoreUIRoutine(bool isActive, float transitionDuration);
-
-  /// One for all toggles of a class. It knows nothing of the other ways in and out.
-  static inline bool _isStoreOpen = false;
 };
 
 class OpenCloseStoreButton : public StoreToggle<KZ_UIComponents_UIButton> {

@@ -34,6 +34,12 @@ void StoreUpgradeManager::SaveUpgrade(const StoreUpgradeType& type) {
   Saves::SaveData(record);
 }
 
-void StoreUpgradeManager::SetToStore() { KZ_GameManagement_GameManager::Instance().LoadAdditionalCore("store"); }
+void StoreUpgradeManager::SetToStore() {
+  isInStore_ = true;
+  KZ_GameManagement_GameManager::Instance().LoadAdditionalCore("store");
+}
 
-void StoreUpgradeManager::ReturnFromStore() { KZ_Events_Level_LoadCurrentProgressionEvent::Send(); }
+void StoreUpgradeManager::ReturnFromStore() {
+  isInStore_ = false;
+  KZ_Events_Level_LoadCurrentProgressionEvent::Send();
+}

@@ -73,13 +73,6 @@ const std::map<std::string, std::string> kPlacedByNone = {
     {"StatesDataProvider", "the steps take their settings from the level's data"},
     {"UnlockScreenUiObject", "the unlock screen shows its progress with a progress bar"},
     {"PaintingEyelashBlendShapeTrigger", "the mascara bends the lashes through the riders that the bend set-up adds"},
-    // What the game, as it is built, gives no work.
-    {"MiniGameChooseBattleAICharacter",
-     "the battle's end makes its opponent as a turned copy of the player's model under the spawn parent, so a model "
-     "waiting in the scene would never be filmed; and she dresses from the picks of a battle under way"},
-    {"StoreOpenCloseController",
-     "the only interface that outlives the store's load is the loader's, which shows in every level; one on each side "
-     "would keep a button hidden for good, and beside the doors its own flag would let it open the store from inside"},
 };
 
 /// The paths, without their ending, of the hand-written YAML files in `folder`.

@@ -95,7 +95,7 @@ TEST_F(Store, OnlyTheItemThatWasBoughtSparkles) {
   EXPECT_FALSE(player.Sees("Spa/Decor/NewItemSparkles"));
 }
 
-TEST(StoreToggles, EnterAndLeaveByTurnsAndSwapTheirGroupsMeanwhile) {
+TEST(StoreToggles, LeaveTheStoreWhenInItAndEnterOtherwiseAndSwapTheirGroupsMeanwhile) {
   Player player;
   player.WaitUntil("the start screen", [&] { return player.Sees("StartScreen"); });
   player.Load(R"(
@@ -113,7 +113,8 @@ TEST(StoreToggles, EnterAndLeaveByTurnsAndSwapTheirGroupsMeanwhile) {
         - {name: Outside}
         - {name: Inside, active: false}
   )");
-  for (const auto& [button, enters] : {std::pair("In", true), {"Out", false}, {"Both", true}, {"Both", false}}) {
+  // Each way in or out by one class leaves the other's presses right.
+  for (const auto& [button, enters] : {std::pair("In", true), {"Both", false}, {"Both", true}, {"Out", false}}) {
     player.TapOn(std::string("Toggles/") + button);
     EXPECT_FALSE(player.Sees("Outside") || player.Sees("Inside")) << button;
     player.Wait(1.1f);

@@ -179,26 +179,55 @@ TEST(Playtest, StoreRoomsOpenByDayAndCanBeFurnished) {
   player.Shot("salon");
 }
 
+/// The door of the store, and the salon's pair of buttons, of which the start screen shows the one that leads in.
+constexpr const char* kStoreDoor = "StoreScreen/StoreDoor";
+constexpr const char* kSalonDoor = "StartScreen/StoreDoors/StoreDoor";
+
+void WaitForTheStore(Player& player) {
+  player.WaitUntil("the store", [&] { return IsInStore() && player.CanPress(kStoreDoor); });
+}
+
+void WaitForTheSalon(Beautician& player) {
+  player.WaitUntil("the salon", [&] { return !IsInStore() && player.CanPress(kSalonDoor); });
+  player.WaitForClient();
+}
+
 TEST(Playtest, StoreByToggle) {
   Beautician player;
   player.WaitForClient();
   const int level = ProgressionHelper::GameCoreProgression();
-  player.TapOn("StartScreen/StoreDoor");
-  for (const char* hidden : {"StartButtons", "StoreButton", "ShelfButton", "DaysBar", "CoinCounter"}) {
+  player.TapOn(kSalonDoor);
+  for (const char* hidden :
+       {"StartButtons", "StoreButton", "ShelfButton", "DaysBar", "CoinCounter", "StoreDoors/StoreDoor"}) {
     EXPECT_FALSE(player.Sees(std::string("StartScreen/") + hidden)) << hidden;
   }
-  player.WaitUntil("the store", [&] { return IsInStore() && player.CanPress("StoreScreen/StoreDoor"); });
+  WaitForTheStore(player);
   ExpectRoom(player, "Salon", true);
   player.Shot("in-the-store");
 
-  player.TapOn("StoreScreen/StoreDoor");
+  player.TapOn(kStoreDoor);
   EXPECT_FALSE(player.Sees("Tray") || player.Sees("LeaveStore") || player.Sees("RoomsBar"));
-  player.WaitUntil("the salon", [&] { return !IsInStore() && player.CanPress("StartScreen/StoreDoor"); });
-  player.WaitForClient();
+  WaitForTheSalon(player);
   player.Wait(kSettle);
   player.Shot("back-in-the-salon");
   EXPECT_EQ(ProgressionHelper::GameCoreProgression(), level);
   EXPECT_TRUE(player.CanPress("StartButtons/TapToStart"));
+  EXPECT_FALSE(player.Sees("StartScreen/StoreDoors/WayBack"));
+
+  // Each way through a door goes where it leads, whichever ways the player came in and went out before.
+  player.TapOn(kSalonDoor);
+  WaitForTheStore(player);
+  EXPECT_TRUE(LeaveStore(player));
+  WaitForTheSalon(player);
+  player.TapOn(kSalonDoor);
+  WaitForTheStore(player);
+  EXPECT_TRUE(LeaveStore(player));
+  WaitForTheSalon(player);
+  player.TapOn("StartScreen/StoreButton");
+  WaitForTheStore(player);
+  player.TapOn(kStoreDoor);
+  WaitForTheSalon(player);
+  EXPECT_EQ(ProgressionHelper::GameCoreProgression(), level);
 }
 
 }  // namespace

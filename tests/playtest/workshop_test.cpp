@@ -1,6 +1,7 @@
 #include "framework/core/progression.h"
 #include "framework/core/scene_loader.h"
 #include "framework/extras/debug_tools.h"
+#include "game/battle/opponent.h"
 #include "game/character/timeline_blend.h"
 #include "game/extras/demo_animation.h"
 #include "game/levels/vip_levels.h"
@@ -160,6 +161,28 @@ TEST(Playtest, Workshop) {
                    [&] { return glm::distance(pulseColor().ToVec4(), restColor.ToVec4()) > 0.3f; });
   player.WaitUntil("a timeline",
                    [&] { return player.Get<TimelineBlendMixer>("RandomTimeline/Block").IsTimelinePlaying(); });
+
+  player.TapOn("BattleTab");
+  player.Wait(0.1f);
+  player.Shot("opponent-waiting");
+  EXPECT_FALSE(player.Sees("Battle/Client"));
+  player.TapOn("Opponent/Label");
+  player.Wait(0.5f);
+  player.Shot("opponent");
+  const SceneObject& opponent = player.Find("Battle/Client");
+  EXPECT_TRUE(opponent.IsActiveInHierarchy());
+  // A new game's first battle is the one due, and its opponent picks in every kind: she wears her picks alone.
+  const auto picks =
+      player.Get<MiniGameChooseBattleAICharacter>("Battle/Client").battles->levelsData.at(0).GetAIChoices();
+  for (const auto* item : opponent.GetComponentsInChildren<MiniGameChooseBattleObject>(Inactive::Include)) {
+    EXPECT_EQ(item->Owner().IsActiveInHierarchy(), std::ranges::find(picks, item->upgradeType) != picks.end())
+        << item->Owner().name;
+  }
+  EXPECT_EQ(opponent.Find("Face")->layer, CharacterCameraHelper::kPortraitLayer);
+  // Her camera has been set free of her, and a second press leaves both as they are.
+  player.TapOn("Opponent/Label");
+  player.Wait(0.1f);
+  EXPECT_TRUE(opponent.IsActiveInHierarchy());
 
   player.TapOn("NextLevel");
   player.WaitUntil("a level", [] { return Scene::Find("Core1") && !Scene::Find("Workshop"); });
