@@ -28,6 +28,8 @@ Json ToJson(const DataNode& node) {
 
 DataNode FromJson(const Json& json) {
   if (json.is_string()) return DataNode(json.get<std::string>());
+  // A file written by hand may hold bare numbers and truths: they read as the text that a save would have written.
+  if (json.is_primitive()) return json.is_null() ? DataNode() : DataNode(json.dump());
   DataNode node;
   for (const auto& [key, value] : json.items()) {
     json.is_array() ? node.Append(FromJson(value)) : node.Set(key, FromJson(value));

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "framework/events/events.h"
 #include "framework/services/ads.h"
 #include "framework/services/analytics.h"
@@ -7,6 +10,7 @@
 #include "game/levels/missions.h"
 #include "platform/audio/audio_source.h"
 #include "platform/cameras/virtual_camera.h"
+#include "platform/publisher/publisher.h"
 #include "tests/support/player.h"
 
 using testing::ElementsAre;
@@ -119,6 +123,43 @@ TEST(Audio, EveryClipPlaysOnADeviceAndWithoutOneTheGameSaysSoOnce) {
     }
     EXPECT_EQ(LogCount("There is no sound device"), isHeard ? 0 : 1);
   }
+}
+
+/// Plays `seconds` of the game at a quarter of real time, so that the device's thread mixes all the while.
+void PlayWhileMixing(Player& player, float seconds) {
+  constexpr int kSlowerThanRealTime = 4;
+  for (float played = 0; played < seconds; played += player.FrameSeconds()) {
+    player.Step();
+    std::this_thread::sleep_for(std::chrono::duration<float>(player.FrameSeconds() / kSlowerThanRealTime));
+  }
+}
+
+TEST(Audio, OnAnOpenDeviceEverySoundCanComeAndGoWhileTheDeviceMixes) {
+  setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/1);
+  Player player(kManagersOnly);
+  const AudioDevice device;
+  auto& audio = KZ_Audio_Manager::Instance();
+  // As the game asks: music that changes again before its fade is over, every sound at once on too few channels,
+  // sounds whose objects end before or after them, a loop switched on and off, and the pauses around a video.
+  for (const float pause : {0.1f, 0.6f, 1.1f, 2.2f}) {
+    for (const Sound music : {Sound::BackgroundChooseBattle, Sound::Background}) {
+      audio.PlayBackgroundSound(music, true);
+      for (int sound = 0; sound < static_cast<int>(Sound::None); ++sound) {
+        audio.PlaySound(static_cast<Sound>(sound));
+        audio.PlaySound(static_cast<Sound>(sound), Vec3(0, 0, sound));
+      }
+      audio.PlaySoundLoop(Sound::CleaningSpray, pause > 1);
+      KZ_Audio_Manager::SetIsMute(pause < 1);
+      PlayWhileMixing(player, pause / 2);
+      Publisher::Current().PauseMusic.Emit(true);
+      PlayWhileMixing(player, pause / 2);
+      Publisher::Current().PauseMusic.Emit(false);
+    }
+  }
+  PlayWhileMixing(player, 2.5f);
+  EXPECT_EQ(Music(player).clip->Name(), "background");
+  EXPECT_TRUE(Music(player).IsPlaying());
+  EXPECT_FALSE(Music(player).mute);
 }
 
 TEST(Haptics, TapsComeOnTimeAndNotAtAllWhenSwitchedOff) {
