@@ -31,6 +31,22 @@ function(salon_layer folder)
   target_precompile_headers(${folder} PRIVATE ${SALON_COMMON_HEADERS})
 endfunction()
 
+# A library `name` of the game's folders listed after it, each reached as "game/<folder>/..." through a link in a root
+# of the library's own; `game/` itself is never on the include path. A layer links only the one below it, so a folder
+# that includes a higher one fails to compile.
+function(salon_game_layer name)
+  set(root ${CMAKE_BINARY_DIR}/include/game-layers/${name})
+  file(MAKE_DIRECTORY ${root}/game)
+  foreach(folder ${ARGN})
+    salon_sources(folder_sources game/${folder})
+    list(APPEND sources ${folder_sources})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/game/${folder} ${root}/game/${folder} SYMBOLIC)
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${root})
+  target_precompile_headers(${name} REUSE_FROM framework)
+endfunction()
+
 # Keeps a copy of `from` in the folder `to`, as part of the target `assets`.
 function(salon_copy_assets name from to)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${from} ${from}/*)
