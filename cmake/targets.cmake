@@ -33,14 +33,23 @@ endfunction()
 
 # A library `name` of the game's folders listed after it, each reached as "game/<folder>/..." through a link in a root
 # of the library's own; `game/` itself is never on the include path. A layer links only the one below it, so a folder
-# that includes a higher one fails to compile.
+# that includes a higher one fails to compile. A header listed in place of a folder brings its source file along.
 function(salon_game_layer name)
   set(root ${CMAKE_BINARY_DIR}/include/game-layers/${name})
   file(MAKE_DIRECTORY ${root}/game)
-  foreach(folder ${ARGN})
-    salon_sources(folder_sources game/${folder})
-    list(APPEND sources ${folder_sources})
-    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/game/${folder} ${root}/game/${folder} SYMBOLIC)
+  # Links of a folder that has since moved to another layer go.
+  file(GLOB stale LIST_DIRECTORIES true ${root}/game/*)
+  if(stale)
+    file(REMOVE ${stale})
+  endif()
+  foreach(entry ${ARGN})
+    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/game/${entry})
+      salon_sources(entry_sources game/${entry})
+    else()
+      string(REGEX REPLACE "\\.h$" ".cpp" entry_sources ${CMAKE_SOURCE_DIR}/game/${entry})
+    endif()
+    list(APPEND sources ${entry_sources})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/game/${entry} ${root}/game/${entry} SYMBOLIC)
   endforeach()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${root})

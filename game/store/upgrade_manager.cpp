@@ -3,6 +3,7 @@
 #include "framework/core/collections.h"
 #include "framework/core/game_manager.h"
 #include "framework/events/events.h"
+#include "game/levels/store_visits.h"
 
 namespace {
 using Saves = KZ_DataControl_UserDataController;
@@ -34,6 +35,8 @@ void StoreUpgradeManager::SaveUpgrade(const StoreUpgradeType& type) {
   Saves::SaveData(record);
 }
 
-void StoreUpgradeManager::SetToStore() { KZ_GameManagement_GameManager::Instance().LoadAdditionalCore("store"); }
+void StoreUpgradeManager::SetToStore() {
+  KZ_GameManagement_GameManager::Instance().LoadAdditionalCore(StoreOpenerAtLevel::kStoreCore);
+}
 
 void StoreUpgradeManager::ReturnFromStore() { KZ_Events_Level_LoadCurrentProgressionEvent::Send(); }
