@@ -31,6 +31,54 @@ function(salon_layer folder)
   target_precompile_headers(${folder} PRIVATE ${SALON_COMMON_HEADERS})
 endfunction()
 
+# A library `name` of the game's folders listed after it, each reached as "game/<folder>/..." through a link in a root
+# of the library's own; `game/` itself is never on the include path. A layer links only the one below it, so a folder
+# that includes a higher one fails to compile. A header listed in place of a folder brings its source file along.
+function(salon_game_layer name)
+  set(root ${CMAKE_BINARY_DIR}/include/game-layers/${name})
+  file(MAKE_DIRECTORY ${root}/game)
+  # Links of a folder that has since moved to another layer go.
+  file(GLOB stale LIST_DIRECTORIES true ${root}/game/*)
+  if(stale)
+    file(REMOVE ${stale})
+  endif()
+  foreach(entry ${ARGN})
+    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/game/${entry})
+      salon_sources(entry_sources game/${entry})
+      set_property(GLOBAL APPEND PROPERTY SALON_GAME_ORDER ${entry})
+    else()
+      string(REGEX REPLACE "\\.h$" ".cpp" entry_sources ${CMAKE_SOURCE_DIR}/game/${entry})
+    endif()
+    list(APPEND sources ${entry_sources})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/game/${entry} ${root}/game/${entry} SYMBOLIC)
+  endforeach()
+  add_library(${name} STATIC ${sources})
+  set_property(GLOBAL APPEND PROPERTY SALON_GAME_LAYERS ${name})
+  target_include_directories(${name} PUBLIC ${root})
+  target_precompile_headers(${name} REUSE_FROM framework)
+endfunction()
+
+# Keeps the include order of all the game's folders, as the layers above list them, inside a layer too. `exceptions`
+# lists the includes that still run against it; see game_order.cmake.
+function(salon_check_game_order exceptions)
+  get_property(order GLOBAL PROPERTY SALON_GAME_ORDER)
+  list(JOIN order "," joined)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.h ${CMAKE_SOURCE_DIR}/game/*.cpp)
+  set(stamp ${CMAKE_BINARY_DIR}/game-order.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -DORDER=${joined} -DSOURCE=${CMAKE_SOURCE_DIR} -DEXCEPTIONS=${exceptions} -P
+            ${CMAKE_SOURCE_DIR}/cmake/game_order.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${files} ${exceptions} ${CMAKE_SOURCE_DIR}/cmake/game_order.cmake
+    COMMENT "Checking the order of the game's folders" VERBATIM)
+  add_custom_target(game-order DEPENDS ${stamp})
+  get_property(layers GLOBAL PROPERTY SALON_GAME_LAYERS)
+  foreach(layer ${layers})
+    add_dependencies(${layer} game-order)
+  endforeach()
+endfunction()
+
 # Keeps a copy of `from` in the folder `to`, as part of the target `assets`.
 function(salon_copy_assets name from to)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${from} ${from}/*)

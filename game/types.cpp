@@ -3,6 +3,7 @@
 #include "framework/types.h"
 #include "game/battle/types.h"
 #include "game/character/types.h"
+#include "game/common/types.h"
 #include "game/extras/types.h"
 #include "game/eyelashes/types.h"
 #include "game/levels/types.h"
@@ -14,6 +15,7 @@
 
 void RegisterGameTypes() {
   RegisterFrameworkTypes();
+  RegisterCommonTypes();
   RegisterLevelTypes();
   RegisterCharacterTypes();
   RegisterEyelashTypes();

@@ -2,7 +2,7 @@
 
 // What there is to pick in a battle. Options are the same only when they are the same asset.
 
-#include "game/tools/upgrade_kinds.h"
+#include "game/common/upgrade_kinds.h"
 
 class MiniGamesBaseUpgradeTypeEnum : public UpgradeTypeEnum {};
 

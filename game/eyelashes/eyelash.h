@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/eyelashes/eye_side.h"
+#include "game/common/eye_side.h"
 #include "platform/scene/component.h"
 
 class EyelashDataHolder;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/singleton.h"
-#include "game/treatment/steps.h"
+#include "game/common/steps.h"
 
 class Eyelash;
 

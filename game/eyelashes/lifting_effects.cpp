@@ -1,8 +1,8 @@
 #include "game/eyelashes/lifting_effects.h"
 
+#include "game/common/steps.h"
 #include "game/eyelashes/eyelash.h"
 #include "game/eyelashes/tool_places.h"
-#include "game/treatment/steps.h"
 #include "platform/render/mesh.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/tween/motions.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/core/key_value_pair.h"
-#include "game/eyelashes/eye_side.h"
-#include "game/tools/tool_type.h"
+#include "game/common/eye_side.h"
+#include "game/common/tool_type.h"
 #include "platform/scene/component.h"
 
 class Collider;

@@ -15,7 +15,6 @@
 #include "game/levels/vip_levels.h"
 #include "game/screens/buttons.h"
 #include "game/treatment/treatment.h"
-#include "game/vip/vip_states.h"
 #include "platform/app/application.h"
 #include "platform/base/log.h"
 
@@ -25,11 +24,11 @@ void GameStateManager::OnCreate() {
 }
 
 void GameStateManager::SetStartState() {
-  VipLevelDataProvider::IsVipLevelPlaying ? SetBehaviour<VipLevelGameStartState>() : SetBehaviour<GameStartState>();
+  SetBehaviour(VipLevelDataProvider::IsVipLevelPlaying ? VipLevelStates::start : StateType::Of<GameStartState>());
 }
 
 void GameStateManager::SetEndState() {
-  VipLevelDataProvider::IsVipLevelPlaying ? SetBehaviour<VipLevelWinState>() : SetBehaviour<GameWinState>();
+  SetBehaviour(VipLevelDataProvider::IsVipLevelPlaying ? VipLevelStates::win : StateType::Of<GameWinState>());
 }
 
 void GameStartState::InitState() {

@@ -93,3 +93,10 @@ class GameLoseState : public GameState {
  protected:
   static void ShowLoseCamera();
 };
+
+/// The states that carry a VIP level in place of the regular start and win. They belong to the VIP folder, above this
+/// one, which names them here when its types are registered.
+struct VipLevelStates {
+  static inline StateType start = StateType::Of<GameStartState>();
+  static inline StateType win = StateType::Of<GameWinState>();
+};

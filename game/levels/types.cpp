@@ -6,6 +6,7 @@
 #include "game/levels/level_client.h"
 #include "game/levels/level_counters.h"
 #include "game/levels/level_funnel.h"
+#include "game/levels/store_visits.h"
 #include "game/levels/timing.h"
 #include "game/levels/unlocks.h"
 #include "game/levels/vip_levels.h"
@@ -17,4 +18,5 @@ void RegisterLevelTypes() {
   Types::Register<VipLevelDataHolder, VipLevelDataProvider>();
   Types::Register<TweenUpdater, PhysicsTimeSetter, TimeController>();
   Types::Register<GameStateManager, CharacterInOutManager, LevelClient>();
+  Types::Register<StoreOpenTutorialData, StoreOpenerAtLevel>();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/ui/element.h"
+#include "game/common/upgrade_kinds.h"
 #include "game/screens/video_button.h"
-#include "game/tools/upgrade_kinds.h"
 
 class Image;
 class Outline;

@@ -1,19 +1,19 @@
 #include "game/screens/end_level_screen.h"
 
 #include "framework/core/debug_log.h"
+#include "framework/core/game_manager.h"
 #include "framework/core/progression.h"
 #include "framework/events/events.h"
 #include "framework/services/analytics.h"
 #include "framework/ui/progress_bar.h"
 #include "game/levels/days.h"
 #include "game/levels/level_counters.h"
+#include "game/levels/store_visits.h"
 #include "game/levels/vip_levels.h"
 #include "game/screens/days_bar.h"
 #include "game/screens/reward_screens.h"
 #include "game/screens/unlock_progress.h"
 #include "game/screens/unlock_screen.h"
-#include "game/store/upgrade_manager.h"
-#include "game/store/visits.h"
 #include "platform/ui/controls.h"
 
 namespace {
@@ -103,7 +103,7 @@ void EndLevelScreenController::OnEndScreensDone() {
   StoreOpenerAtLevel& visits = StoreOpenerAtLevel::Instance();
   if (!visits.ShouldOpenStore(played)) return KZ_Events_Level_LoadCurrentProgressionEvent::Send();
   visits.SetTutorialCompleteIfHas(played);
-  StoreUpgradeManager::Instance().SetToStore();
+  KZ_GameManagement_GameManager::Instance().LoadAdditionalCore(StoreOpenerAtLevel::kStoreCore);
 }
 
 void EndLevelRenderCamera::Describe(Fields& fields) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/ui/element.h"
+#include "game/common/tool_type.h"
 #include "game/screens/choose_button.h"
-#include "game/tools/tool_type.h"
 
 struct LevelStateData;
 

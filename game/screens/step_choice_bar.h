@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/core/key_value_pair.h"
+#include "game/common/steps.h"
 #include "game/screens/choose_bar.h"
-#include "game/treatment/steps.h"
 
 /// How one step is shown on the bar.
 class StateChooseAsset : public DataAsset {

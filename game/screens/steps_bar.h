@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/common/steps.h"
 #include "game/screens/dots_bar.h"
-#include "game/treatment/steps.h"
 
 class Image;
 class Sprite;

@@ -2,7 +2,7 @@
 
 #include "framework/ui/element.h"
 #include "framework/ui/ui_manager.h"
-#include "game/treatment/steps.h"
+#include "game/common/steps.h"
 
 class Image;
 class ParticleSystem;

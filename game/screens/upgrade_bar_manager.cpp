@@ -1,9 +1,9 @@
 #include "game/screens/upgrade_bar_manager.h"
 
 #include "framework/events/events.h"
+#include "game/common/tool_events.h"
 #include "game/screens/buttons.h"
 #include "game/screens/reminder.h"
-#include "game/tools/tool.h"
 #include "game/treatment/treatment.h"
 
 void UpgradeBarData::Describe(Fields& fields) {

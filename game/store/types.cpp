@@ -4,7 +4,6 @@
 #include "game/store/purchase_button.h"
 #include "game/store/rooms.h"
 #include "game/store/rooms_bar.h"
-#include "game/store/visits.h"
 #include "game/store/world_items.h"
 #include "platform/data/types.h"
 
@@ -15,8 +14,7 @@ void RegisterStoreTypes() {
   Types::Register<StoreButton, StoreButtonSetterCouch, StoreButtonSetterDecor, StoreButtonSetterWallsAndFloor,
                   RvButtonAdsReadyForStore>();
   Types::Register<StoreCouchUpgrader, StoreDecorUpgrader, StoreWallsAndFloorUpgrader>();
-  Types::Register<StoreOpenTutorialData, StoreOpenerAtLevel, StoreOpener, StoreCloser, OpenCloseStoreButton,
-                  StoreOpenCloseController>();
+  Types::Register<StoreOpener, StoreCloser, OpenCloseStoreButton, StoreOpenCloseController>();
   Types::Register<Room, StoreUnlockDataController, StoreRoomManager, StoreInputHandler, StoreRoomsBar, RoomsDot,
                   RoomLockedUI>();
 }

@@ -3,6 +3,7 @@
 #include "framework/core/collections.h"
 #include "framework/core/game_manager.h"
 #include "framework/events/events.h"
+#include "game/levels/store_visits.h"
 
 namespace {
 using Saves = KZ_DataControl_UserDataController;
@@ -36,7 +37,7 @@ void StoreUpgradeManager::SaveUpgrade(const StoreUpgradeType& type) {
 
 void StoreUpgradeManager::SetToStore() {
   isInStore_ = true;
-  KZ_GameManagement_GameManager::Instance().LoadAdditionalCore("store");
+  KZ_GameManagement_GameManager::Instance().LoadAdditionalCore(StoreOpenerAtLevel::kStoreCore);
 }
 
 void StoreUpgradeManager::ReturnFromStore() {

@@ -1,9 +1,9 @@
 #include "game/tools/eyeliner.h"
 
+#include "game/common/steps.h"
 #include "game/eyelashes/eyelash.h"
 #include "game/tools/line_mover.h"
 #include "game/tools/tool_hints.h"
-#include "game/treatment/steps.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 

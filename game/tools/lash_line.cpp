@@ -1,7 +1,7 @@
 #include "game/tools/lash_line.h"
 
+#include "game/common/steps.h"
 #include "game/eyelashes/eyelash.h"
-#include "game/treatment/steps.h"
 
 bool HasPassed(const Transform& tip, const Transform& place) {
   return (tip.Position().x - place.Position().x) * Outward(VelmoraTargetEyeHelper::TargetEyeSide) > 0;

@@ -1,8 +1,8 @@
 #include "game/tools/mover.h"
 
 #include "framework/core/debug_log.h"
+#include "game/common/steps.h"
 #include "game/eyelashes/eyelash.h"
-#include "game/treatment/steps.h"
 #include "platform/base/clock.h"
 #include "platform/physics/collider.h"
 #include "platform/tween/motions.h"

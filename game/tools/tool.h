@@ -2,8 +2,8 @@
 
 #include "framework/events/vocabulary.h"
 #include "framework/input/input_handler.h"
+#include "game/common/tool_events.h"
 #include "game/eyelashes/tool_places.h"
-#include "game/tools/upgrade_kinds.h"
 
 /// A part of a tool that has to be set up for the eye that it is about to work on.
 class IEyelashToolItemPrepare {
@@ -12,23 +12,6 @@ class IEyelashToolItemPrepare {
 
  protected:
   ~IEyelashToolItemPrepare() = default;
-};
-
-/// A finger has taken hold of a tool, or let go; with whether the tool is activated.
-class ToolStaticEvents {
- public:
-  static inline Signal<ToolType, bool> ToolStartedControl;
-  static inline Signal<ToolType, bool> ToolStoppedControl;
-};
-
-/// What tools and steps ask of the bars and reminders.
-class UIEvents {
- public:
-  static inline Signal<ToolType> ShowUpgradeBar;
-  static inline Signal<ToolType> HideUpgradeBar;
-  static inline Signal<ToolType> ShowReminderUI;
-  static inline Signal<ToolType> HideReminderUI;
-  static inline Signal<ToolType, const UpgradeKind&> UpdateReminderUI;
 };
 
 /// A treatment tool. A step prepares it for an eye and activates it; it flies in, and from then on a finger anywhere on

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/events/vocabulary.h"
-#include "game/eyelashes/eye_side.h"
+#include "game/common/eye_side.h"
 
 class SceneObject;
 

@@ -21,13 +21,10 @@
 #include "game/tools/ring.h"
 #include "game/tools/tool_camera.h"
 #include "game/tools/upgrade_items.h"
-#include "game/tools/upgrade_kinds.h"
 #include "game/tools/upgrader.h"
 #include "platform/data/types.h"
 
 void RegisterToolTypes() {
-  Types::Register<ExtensionUpgradeType, EyelinerUpgrade, GlitterUpgrade, EyeshadowUpgrade, SmallEyeShadowUpgrade,
-                  LipstickUpgrade, MascaraUpgradeType, BrushUpgradeType, RemoveTweezerUpgradeType>();
   Types::Register<ToolMovementWithLimit, ToolObjectAttachment, ToolCameraFinder, CameraMovementWithTool,
                   CameraMovementFollowWithStartTransform, CameraFowHandlerOnToolControl, OverlayCamera>();
   Types::Register<ToolObjectsEnablerOnApply, ToolLocalPositionSetterOnApplyRatio,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tools/upgrade_kinds.h"
+#include "game/common/upgrade_kinds.h"
 #include "platform/scene/component.h"
 
 /// Names one slot of a tool that can be restyled, such as its handle.

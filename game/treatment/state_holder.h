@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/character/movement.h"
-#include "game/eyelashes/eye_side.h"
+#include "game/common/eye_side.h"
 #include "game/treatment/mini_game.h"
 
 class Animator;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/tools/upgrade_kinds.h"
+#include "game/common/steps.h"
+#include "game/common/upgrade_kinds.h"
 #include "game/treatment/mini_game_levels.h"
-#include "game/treatment/steps.h"
 
 class ChooseStateLevelsData;
 class VeinData;

@@ -1,6 +1,6 @@
+#include "game/common/tool_events.h"
 #include "game/screens/reminder.h"
 #include "game/screens/upgrade_bar_manager.h"
-#include "game/tools/tool.h"
 #include "game/treatment/treatment.h"
 #include "tests/support/test.h"
 

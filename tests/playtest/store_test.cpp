@@ -2,9 +2,9 @@
 
 #include "framework/ui/coins.h"
 #include "game/levels/level_counters.h"
+#include "game/levels/store_visits.h"
 #include "game/store/rooms.h"
 #include "game/store/upgrade_manager.h"
-#include "game/store/visits.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/treatment/steps.h"
+#include "game/common/steps.h"
 
 class Beautician;
 

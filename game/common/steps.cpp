@@ -1,4 +1,4 @@
-#include "game/treatment/steps.h"
+#include "game/common/steps.h"
 
 bool VelmoraTargetEyeHelper::IsStateForBothEyes(VelmoraStates step) {
   return step <= VelmoraStates::CurlingState || step == VelmoraStates::EyeshadowMakeUp ||

@@ -1,4 +1,4 @@
-#include "game/tools/upgrade_kinds.h"
+#include "game/common/upgrade_kinds.h"
 
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"

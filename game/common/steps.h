@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/eyelashes/eye_side.h"
-#include "game/tools/tool_type.h"
+#include "game/common/eye_side.h"
+#include "game/common/tool_type.h"
 
 /// The steps that a treatment can have.
 enum class VelmoraStates {

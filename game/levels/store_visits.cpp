@@ -1,4 +1,4 @@
-#include "game/store/visits.h"
+#include "game/levels/store_visits.h"
 
 namespace {
 using Saves = KZ_DataControl_UserDataController;

@@ -20,6 +20,9 @@ struct StoreOpenSaveData : KZ_SavingSystem_SaveData {
 /// Takes the player to the store after the listed levels, once for each.
 class StoreOpenerAtLevel : public KZ_Patterns_SingletonMono<StoreOpenerAtLevel> {
  public:
+  /// The id of the store's core among the additional cores.
+  static constexpr const char* kStoreCore = "store";
+
   void Describe(Fields& fields) override;
 
   bool ShouldOpenStore(int level) const;
