@@ -17,6 +17,8 @@ class IEyelashToolItemPrepare {
 /// A treatment tool. A step prepares it for an eye and activates it; it flies in, and from then on a finger anywhere on
 /// the screen first *prepares* it for `toolApplyTime` and then *applies* it, until the step deactivates it again.
 /// Each moment raises its signal, for the companion components, and then calls the tool's own hook.
+/// A tool's rule is split: its gesture and what it reports are here, what it works on is in eyelashes/ (or on the face,
+/// in character/), and when it comes, for which eye, and what its work scores belong to its step in treatment/.
 class ToolBase : public KZ_Input_InputHandler, public IEyelashToolItemPrepare {
  public:
   static constexpr float kFlightSeconds = 0.75f;

@@ -51,7 +51,11 @@ void Window::Open(const std::string& title, glm::ivec2 size) {
   if (offScreen_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // Off screen nobody may be reading events, and a signal must still end the program.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offScreen_ ? "1" : "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackToInvisibleDriver()) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(
+        fmt::format("The game cannot start, because there is no display to open its window on ({}).", SDL_GetError()));
+  }
+  if (FellBackToInvisibleDriver()) {
     throw std::runtime_error("The game cannot start, because there is no display to open its window on.");
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
