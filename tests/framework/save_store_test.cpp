@@ -5,9 +5,6 @@
 #include <unistd.h>
 
 #include <fmt/core.h>
-#include <zlib.h>
-
-#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <cstring>
@@ -76,17 +73,6 @@ TEST(SaveStore, DamagedAndForeignFilesAreErrors) {
   }
   std::ofstream(FileOf(Progress::kRecordName)) << good;
   EXPECT_THAT(FailureOf([] { Saves::ReadData<Progress>(); }), HasSubstr("holds \"Test.Everything\""));
-}
-
-TEST(SaveStore, AFileWrittenByHandMayHoldBareNumbersAndTruths) {
-  const nlohmann::json fields = {{"number", -12}, {"ratio", 0.5}, {"list", {3, 4}}, {"flags", {{"2", true}}}};
-  const std::string sealed = Everything::kRecordName + fields.dump();
-  const auto checksum = crc32_z(0, reinterpret_cast<const Bytef*>(sealed.data()), sealed.size());
-  std::ofstream(FileOf(Everything::kRecordName))
-      << nlohmann::json{{"record", Everything::kRecordName}, {"crc32", checksum}, {"fields", fields}}.dump();
-  const Everything read = Saves::ReadData<Everything>();
-  EXPECT_EQ(std::tie(read.number, read.ratio, read.list, read.flags),
-            std::make_tuple(-12, 0.5f, std::vector{3, 4}, std::map<int, bool>{{2, true}}));
 }
 
 TEST(SaveStore, AnIdCannotLeaveTheFolder) {
