@@ -13,8 +13,13 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
+/// The picture library readies a kind's decoder when it first meets one, which is not safe on several threads at once,
+/// and pictures are decoded on several.
+void ReadyDecoders() { [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+
 template <class Load>
 Bitmap Decode(const std::string& content, const std::string& fileName, Load load) {
+  ReadyDecoders();
   const Stream stream(SDL_RWFromConstMem(content.data(), content.size()), SDL_RWclose);
   const Surface decoded(stream ? load(stream.get()) : nullptr, SDL_FreeSurface);
   const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
