@@ -35,11 +35,13 @@ void UpdateTweens(Tweens::UpdateType type) { Tweens::Update(type, Clock::Delta()
 
 Application::Application(const ApplicationOptions& options) {
 #ifdef __GLIBC__
-  // Left to itself, the allocator soon keeps whole pictures after they have been freed. Anything smaller it must keep,
-  // since software drawing takes and frees megabytes in every frame.
-  constexpr int kLargePicture = 4 << 20;
+  // Left to itself, the allocator soon keeps whole pictures after they have been freed, and smaller things fill the
+  // holes that they leave, so its heap stays as large as it ever was. A picture of 512 x 512 or more, and the graphics
+  // driver's copy of it, have pages of their own, given back when freed: few such are made in a frame.
+  constexpr int kLargePicture = 1 << 20;
+  constexpr int kKeptAtTheTop = 32 << 20;
   mallopt(M_MMAP_THRESHOLD, kLargePicture);
-  mallopt(M_TRIM_THRESHOLD, 8 * kLargePicture);
+  mallopt(M_TRIM_THRESHOLD, kKeptAtTheTop);
   mallopt(M_ARENA_MAX, 1);  // What the loading threads leave in heaps of their own is never given back.
 #endif
   Screen::FitInto(options.size);

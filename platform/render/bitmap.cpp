@@ -21,9 +21,11 @@ template <class Load>
 Bitmap Decode(const std::string& content, const std::string& fileName, Load load) {
   ReadyDecoders();
   const Stream stream(SDL_RWFromConstMem(content.data(), content.size()), SDL_RWclose);
-  const Surface decoded(stream ? load(stream.get()) : nullptr, SDL_FreeSurface);
-  const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                     SDL_FreeSurface);
+  Surface rgba(stream ? load(stream.get()) : nullptr, SDL_FreeSurface);
+  // Converted only when it must be, since each copy is as large as the bitmap and pictures decode several at a time.
+  if (rgba && (rgba->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(rgba.get()))) {
+    rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!rgba) throw DataError(fmt::format("{}: not a usable picture ({})", fileName, SDL_GetError()));
   Bitmap bitmap(rgba->w, rgba->h);
   for (int y = 0; y < rgba->h; ++y) {

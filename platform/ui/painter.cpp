@@ -46,9 +46,15 @@ void Scissor(const Rect& box) {
 
 }  // namespace
 
-CanvasPainter::CanvasPainter(const CanvasView& view, const SceneObject& root) : view_(view) {
+CanvasPainter::CanvasPainter(const CanvasView& view) : view_(view), vertices_(std::move(spareVertices_)) {
+  vertices_.clear();
+}
+
+CanvasPainter::CanvasPainter(const CanvasView& view, const SceneObject& root) : CanvasPainter(view) {
   PaintObject(root, {}, kNoClip);
 }
+
+CanvasPainter::~CanvasPainter() { spareVertices_ = std::move(vertices_); }
 
 void CanvasPainter::PaintObject(const SceneObject& object, CanvasStyle style, int clip) {
   std::vector<CanvasItem*> items = object.GetComponents<CanvasItem>();

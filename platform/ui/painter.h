@@ -19,6 +19,9 @@ class CanvasPainter {
  public:
   /// Paints `root` and all below it, other canvases aside.
   CanvasPainter(const CanvasView& view, const SceneObject& root);
+  CanvasPainter(const CanvasPainter&) = delete;
+  CanvasPainter& operator=(const CanvasPainter&) = delete;
+  ~CanvasPainter();
   /// Blends them into the current frame buffer, and leaves the depth settings to the caller.
   void Draw() const;
   /// Draws a speck with each shader, depth setting and kind of texture that painting uses into the current frame
@@ -68,11 +71,15 @@ class CanvasPainter {
   };
   static constexpr int kNoClip = -1;
 
-  explicit CanvasPainter(const CanvasView& view) : view_(view) {}
+  explicit CanvasPainter(const CanvasView& view);
 
   void PaintObject(const SceneObject& object, CanvasStyle style, int clip);
   int AddClip(const SceneObject& object, int outer);
   Batch& CurrentBatch();
+
+  /// The room of the last painter's vertices. A screen has tens of thousands, which would otherwise be gathered in
+  /// ever larger lists in every frame.
+  static inline std::vector<Vertex> spareVertices_;
 
   CanvasView view_;
   std::vector<Vertex> vertices_;

@@ -28,6 +28,16 @@ void WatchLog(Log::Level level, const std::string& line) {
   }
 }
 
+/// The failures recorded so far for the test that runs, or outside any test, for the program.
+int FailureCount() {
+  const testing::UnitTest& tests = *testing::UnitTest::GetInstance();
+  const testing::TestInfo* test = tests.current_test_info();
+  const testing::TestResult& result = test ? *test->result() : tests.ad_hoc_test_result();
+  int failures = 0;
+  for (int part = 0; part < result.total_part_count(); ++part) failures += result.GetTestPartResult(part).failed();
+  return failures;
+}
+
 }  // namespace
 
 TestSurroundings::TestSurroundings() : home_(std::filesystem::temp_directory_path() / "salon-test-XXXXXX") {
@@ -58,10 +68,12 @@ void InAnotherProcess(const std::function<void()>& body) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
+    // The child inherits what failed before it; only what fails in it is its to report.
+    const int failedBefore = FailureCount();
     EXPECT_EQ(FailureOf(body), "");
     CheckExpectedErrorsCame();
     std::fflush(nullptr);
-    _exit(testing::Test::HasFailure());
+    _exit(FailureCount() > failedBefore);
   }
   int status = -1;
   waitpid(child, &status, 0);
