@@ -2,6 +2,7 @@
 
 #include "framework/core/collections.h"
 #include "framework/core/game_manager.h"
+#include "framework/core/scene_loader.h"
 #include "framework/events/events.h"
 #include "game/levels/store_visits.h"
 
@@ -36,11 +37,13 @@ void StoreUpgradeManager::SaveUpgrade(const StoreUpgradeType& type) {
 }
 
 void StoreUpgradeManager::SetToStore() {
-  isInStore_ = true;
   KZ_GameManagement_GameManager::Instance().LoadAdditionalCore(StoreOpenerAtLevel::kStoreCore);
 }
 
-void StoreUpgradeManager::ReturnFromStore() {
-  isInStore_ = false;
-  KZ_Events_Level_LoadCurrentProgressionEvent::Send();
+void StoreUpgradeManager::ReturnFromStore() { KZ_Events_Level_LoadCurrentProgressionEvent::Send(); }
+
+bool StoreUpgradeManager::IsInStore() {
+  const auto store =
+      KZ_SceneManagement_LoaderDataPreparer::Instance().GetAdditionalCore(StoreOpenerAtLevel::kStoreCore);
+  return store && KZ_SceneManagement_SceneLoader::Instance().CoreName() == store->Name();
 }

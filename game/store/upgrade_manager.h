@@ -58,15 +58,13 @@ class StoreUpgradeManager : public KZ_Patterns_SingletonMono<StoreUpgradeManager
   void SetToStore();
   /// Loads the level that is due.
   void ReturnFromStore();
-  /// Whether the store was last entered rather than left, by whichever way.
-  static bool IsInStore() { return isInStore_; }
+  /// Whether the store's core is the one last asked for, by whichever way.
+  static bool IsInStore();
 
   std::shared_ptr<const StoreUpgradeRelationHolder> storeUpgradeRelationHolder;  ///< The game's own when unset.
 
  private:
   void UseThisInsteadOfAwake() override;
-
-  static inline bool isInStore_ = false;
 
   template <class Item>
   const StoreUpgradeDataHolderWithUpgradeItemData<Item>& HolderOf(const StoreUpgradeType& type) const {

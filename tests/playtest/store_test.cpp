@@ -76,6 +76,10 @@ int FirstListedLevel() {
       Assets::Yaml("data/Store/StoreOpenTutorialData.yaml").Find("levelsToOpenStoreAfter")->Items()[0]);
 }
 
+/// The door of the store, and the salon's pair of buttons, of which the start screen shows the one that leads in.
+constexpr const char* kStoreDoor = "StoreScreen/StoreDoor";
+constexpr const char* kSalonDoor = "StartScreen/StoreDoors/StoreDoor";
+
 void VisitAfterALevel() {
   Saves::SaveData(KZ_Coinsystem_CoinSaveData{.coinAmount = kSavings});
   Beautician player({.level = FirstListedLevel()});
@@ -128,7 +132,10 @@ void VisitAfterALevel() {
   player.Swipe(Player::At(0.7f, 0.6f), Player::At(0.4f, 0.6f), 2);
   player.Wait(0.2f);
 
-  EXPECT_TRUE(LeaveStore(player));
+  // The store's door leads out however the player came in.
+  ASSERT_TRUE(IsInStore());
+  player.TapOn(kStoreDoor);
+  player.WaitUntil("the salon", [&] { return !IsInStore() && !player.Sees("StoreScreen"); });
   EXPECT_FALSE(StoreOpenerAtLevel::Instance().ShouldOpenStore(FirstListedLevel()));
   player.TapToStart();
   EXPECT_EQ(ProgressionHelper::GameCoreProgression(), FirstListedLevel() + 1);
@@ -178,10 +185,6 @@ TEST(Playtest, StoreRoomsOpenByDayAndCanBeFurnished) {
   player.Wait(1);
   player.Shot("salon");
 }
-
-/// The door of the store, and the salon's pair of buttons, of which the start screen shows the one that leads in.
-constexpr const char* kStoreDoor = "StoreScreen/StoreDoor";
-constexpr const char* kSalonDoor = "StartScreen/StoreDoors/StoreDoor";
 
 void WaitForTheStore(Player& player) {
   player.WaitUntil("the store", [&] { return IsInStore() && player.CanPress(kStoreDoor); });

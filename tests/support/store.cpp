@@ -1,8 +1,8 @@
 #include "tests/support/store.h"
 
-#include "framework/core/scene_loader.h"
+#include "game/store/upgrade_manager.h"
 
-bool IsInStore() { return KZ_SceneManagement_SceneLoader::Instance().CoreName() == "StoreCore"; }
+bool IsInStore() { return StoreUpgradeManager::IsInStore(); }
 
 bool LeaveStore(Player& player) {
   if (!IsInStore()) return false;
