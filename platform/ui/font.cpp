@@ -4,6 +4,10 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
+#include <atomic>
+#include <mutex>
+#include <thread>
+
 #include "platform/render/texture.h"
 
 namespace {
@@ -34,8 +38,9 @@ std::vector<Vec2> EdgePoints(const FT_Bitmap& bitmap) {
   return points;
 }
 
-void DrawField(const FT_Bitmap& letter, const PixelRect& cell, Bitmap& atlas) {
-  const glm::ivec2 size = cell.end - cell.min;
+Bitmap DrawField(const FT_Bitmap& letter) {
+  const glm::ivec2 size = glm::ivec2(letter.width, letter.rows) / kFineness + 1 + 2 * kSpreadTexels;
+  Bitmap field(size.x, size.y);
   std::vector<float> nearest(size.x * size.y, kSpreadTexels * kSpreadTexels);
   for (const Vec2 edge : EdgePoints(letter)) {
     // The letter lies a spread from the cell's corner, so the reach of its point begins at the point's own numbers.
@@ -52,31 +57,81 @@ void DrawField(const FT_Bitmap& letter, const PixelRect& cell, Bitmap& atlas) {
     for (int x = 0; x < size.x; ++x) {
       const glm::ivec2 fine = (glm::ivec2(x, y) - kSpreadTexels) * kFineness + kFineness / 2;
       const float depth = std::sqrt(nearest[y * size.x + x]) * (IsInked(letter, fine.x, fine.y) ? 1 : -1);
-      atlas.At(cell.min.x + x, cell.min.y + y) = ToPixel(kWhite.WithAlpha(0.5f + depth / (2 * kSpreadTexels)));
+      field.At(x, y) = ToPixel(kWhite.WithAlpha(0.5f + depth / (2 * kSpreadTexels)));
     }
   }
+  return field;
 }
 
 }  // namespace
 
+/// A letter's distance field, ready to be laid into the atlas.
+struct Font::Field {
+  Bitmap texels;         ///< None for a blank, or a letter that the face lacks.
+  glm::ivec2 corner{0};  ///< The drawing's top left from the pen, upwards, in the finer pixels it was drawn in.
+};
+
+/// Each thread draws with a face of its own.
 struct Font::Face {
   ~Face() { FT_Done_FreeType(library); }
+
+  /// False when the file is not a usable font.
+  bool Open(const std::filesystem::path& file) {
+    return !FT_Init_FreeType(&library) && !FT_New_Face(library, file.c_str(), 0, &face) &&
+           !FT_Set_Pixel_Sizes(face, 0, kTexelsPerEm * kFineness);
+  }
+  Field Draw(char32_t letter) const {
+    if (FT_Load_Char(face, letter, FT_LOAD_RENDER | FT_LOAD_NO_HINTING)) return {};
+    const FT_GlyphSlot slot = face->glyph;
+    if (slot->bitmap.width == 0) return {};
+    return {DrawField(slot->bitmap), {slot->bitmap_left, slot->bitmap_top}};
+  }
 
   FT_Library library = nullptr;
   FT_Face face = nullptr;
 };
 
-Font::Font() : face_(std::make_unique<Face>()) {}
+struct Font::DrawnAhead {
+  /// The drawn field of `letter`, which is then no longer kept here; none when it has not been drawn yet, or while
+  /// the thread is storing one. A process forked at that moment finds the lock held for good, and draws its own.
+  std::optional<Field> Take(char32_t letter) {
+    const std::unique_lock lock(mutex, std::try_to_lock);
+    if (!lock) return std::nullopt;
+    const auto found = fields.find(letter);
+    if (found == fields.end()) return std::nullopt;
+    Field field = std::move(found->second);
+    fields.erase(found);
+    return field;
+  }
+
+  /// So that a finished thread is not left waiting until the font goes: a process may end without that.
+  void JoinIfDone() {
+    if (done && drawing.joinable()) drawing.join();
+  }
+
+  std::mutex mutex;
+  std::unordered_map<char32_t, Field> fields;
+  std::atomic<bool> done = false;
+  std::jthread drawing;  ///< Last, so that it stops before the fields go.
+};
+
+Font::Font() : face_(std::make_unique<Face>()), ahead_(std::make_unique<DrawnAhead>()) {}
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Read(const std::string& path) {
   const std::string file = path + ".ttf";
   std::shared_ptr<Font> font(new Font);
-  Face& face = *font->face_;
-  if (FT_Init_FreeType(&face.library) || FT_New_Face(face.library, Assets::File(file).c_str(), 0, &face.face) ||
-      FT_Set_Pixel_Sizes(face.face, 0, kTexelsPerEm * kFineness)) {
-    throw DataError(file + ": not a usable font");
-  }
+  if (!font->face_->Open(Assets::File(file))) throw DataError(file + ": not a usable font");
+  font->ahead_->drawing = std::jthread([&ahead = *font->ahead_, file = Assets::File(file)](std::stop_token stop) {
+    Face face;
+    const bool opened = face.Open(file);
+    for (char32_t letter = '!'; opened && letter <= '~' && !stop.stop_requested(); ++letter) {
+      Field field = face.Draw(letter);
+      const std::scoped_lock lock(ahead.mutex);
+      ahead.fields.try_emplace(letter, std::move(field));
+    }
+    ahead.done = true;
+  });
   Bitmap atlas(kAtlasSide, kAtlasSide, kWhite.WithAlpha(0));
   for (int i = 0; i < kSolidSide * kSolidSide; ++i) atlas.At(i % kSolidSide, i / kSolidSide) = ToPixel(kWhite);
   font->atlas_ = std::make_shared<Texture>(std::move(atlas));
@@ -99,22 +154,31 @@ float Font::CapitalHeight() { return GlyphOf('H').box.max.y - kSpread; }
 
 const Font::Glyph& Font::GlyphOf(char32_t letter) {
   const auto [entry, isNew] = glyphs_.try_emplace(letter);
-  Glyph& glyph = entry->second;
-  if (!isNew || FT_Load_Char(face_->face, letter, FT_LOAD_RENDER | FT_LOAD_NO_HINTING)) return glyph;
-  const FT_GlyphSlot slot = face_->face->glyph;
-  if (slot->bitmap.width == 0) return glyph;
+  ahead_->JoinIfDone();
+  if (isNew) {
+    std::optional<Field> field = ahead_->Take(letter);
+    if (!field) field = face_->Draw(letter);
+    entry->second = Lay(*field);
+  }
+  return entry->second;
+}
 
-  const glm::ivec2 size = glm::ivec2(slot->bitmap.width, slot->bitmap.rows) / kFineness + 1 + 2 * kSpreadTexels;
+Font::Glyph Font::Lay(const Field& field) {
+  const glm::ivec2 size = field.texels.Size();
+  if (size.x == 0) return {};
   if (pen_.x + size.x > kAtlasSide) pen_ = {0, pen_.y + std::exchange(shelfHeight_, 0)};
   if (pen_.y + size.y > kAtlasSide) throw std::length_error(ResourcePath() + " has no room for another letter");
   const PixelRect cell{pen_, pen_ + size};
   pen_.x += size.x;
   shelfHeight_ = std::max(shelfHeight_, size.y);
-  DrawField(slot->bitmap, cell, atlas_->Edit(cell));
+  Bitmap& atlas = atlas_->Edit(cell);
+  for (int y = 0; y < size.y; ++y) {
+    std::copy_n(&field.texels.At(0, y), size.x, &atlas.At(cell.min.x, cell.min.y + y));
+  }
 
-  const Vec2 topLeft =
-      Vec2(slot->bitmap_left, slot->bitmap_top) / float{kTexelsPerEm * kFineness} + Vec2(-kSpread, kSpread);
+  const Vec2 topLeft = Vec2(field.corner) / float{kTexelsPerEm * kFineness} + Vec2(-kSpread, kSpread);
   const Vec2 extent = Vec2(size) / float{kTexelsPerEm};
+  Glyph glyph;
   glyph.box = {topLeft - Vec2(0, extent.y), topLeft + Vec2(extent.x, 0)};
   glyph.uv = {Vec2(cell.min.x, cell.end.y) / float{kAtlasSide}, Vec2(cell.end.x, cell.min.y) / float{kAtlasSide}};
   return glyph;

@@ -1,7 +1,12 @@
 #include <fmt/core.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/input/input.h"
+#include "platform/render/texture.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/font.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layouts.h"
 #include "platform/ui/text.h"
@@ -32,6 +37,24 @@ TEST(Input, TapsShorterThanAFrameAreNotLost) {
                         Input::KeyWentDown(KeyCode::Space) ? "+key" : "");
   }
   EXPECT_EQ(seen, "down+held10+key up11 down+held90 up91 91 ");
+}
+
+TEST(Font, LaysEachLetterAsIfDrawnWhenAskedForThoughItsThreadDrawsAhead) {
+  // The first is asked at once, mostly before its thread has drawn the letters; the second once it has.
+  const std::shared_ptr<Font> soon = Font::Read("fonts/Quicksand-Bold");
+  const std::shared_ptr<Font> late = Font::Read("fonts/Quicksand-Bold");
+  const auto ask = [](Font& font) {
+    std::string boxes;
+    for (const char32_t letter : U"Wg, Shelf!\u00D7W") {
+      const auto& [box, uv] = font.GlyphOf(letter);
+      boxes += fmt::format("{} {} {} {} {} {}|", box.min.x, box.min.y, box.max.x, box.max.y, uv.min.x, uv.max.y);
+    }
+    return boxes;
+  };
+  const std::string soonBoxes = ask(*soon);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(ask(*late), soonBoxes);
+  EXPECT_TRUE(late->Atlas().Pixels() == soon->Atlas().Pixels());
 }
 
 TEST(Rectangles, FollowTheirAnchorsAndKeepMovesAcrossAResize) {
