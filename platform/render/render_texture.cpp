@@ -6,7 +6,14 @@ std::shared_ptr<RenderTexture> RenderTexture::Read(const std::string& path) {
   const DataNode& node = Assets::Yaml(path + ".yaml").Require("size");
   const Vec2 size = ReadValue<Vec2>(node);
   if (glm::clamp(size, Vec2(1), Vec2(kLargestSide)) != size) node.Fail("no texture has that size");
-  return std::make_shared<RenderTexture>(size.x, size.y);
+  auto texture = std::make_shared<RenderTexture>(size.x, size.y);
+  // While its scene loads: the first copy from a frame makes a software renderer build its way of copying, which takes
+  // as long as three frames.
+  texture->Draw([] {
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  });
+  return texture;
 }
 
 void RenderTexture::Draw(const std::function<void()>& draw) {
