@@ -39,6 +39,8 @@ void Character::SetObjects() {
 
 void Character::OnCreate() {
   faceRenderer->SetOwnMaterial(defaultMaterial->Copy());
+  // Make-up is laid over the face's own picture, which both sides share: kept from now, it is not decoded again then.
+  faceRenderer->OwnMaterial()->PreloadSurface();
   MiniGameChooseBattleCharacterHelper::SetUp(*this, *faceRenderer, faceTextureDataProvider.defaultTexture);
   const auto found = Owner().GetComponentsInChildren<MiniGameChooseBattleObject>(Inactive::Include);
   _chooseBattleObjects.assign(found.begin(), found.end());

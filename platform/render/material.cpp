@@ -99,6 +99,13 @@ bool Material::HasOverlays() const {
   return std::ranges::any_of(Recipe().overlays, [&](const auto& overlay) { return !!GetTexture(overlay.texture); });
 }
 
+void Material::PreloadSurface() const {
+  if (const std::shared_ptr<Texture> main = GetTexture(Recipe().mainTexture)) main->Preload();
+  for (const ShaderRecipe::Overlay& overlay : Recipe().overlays) {
+    if (const std::shared_ptr<Texture> texture = GetTexture(overlay.texture)) texture->Preload();
+  }
+}
+
 const Texture* Material::Surface() const {
   const std::shared_ptr<Texture> main = GetTexture(Recipe().mainTexture);
   if (!HasOverlays()) return main.get();

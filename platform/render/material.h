@@ -79,6 +79,8 @@ class Material : public DataAsset {
 
   /// The main texture with the shader's overlays on it; null when there is neither.
   const Texture* Surface() const;
+  /// Has the pictures that `Surface` lays together decoded ahead, for a material whose overlays are soon set.
+  void PreloadSurface() const;
   /// Makes the shader current, with all properties set. `picture` stands in for the main texture.
   const Shader& Use(const Texture* picture) const;
   /// Adds all that `Use` would give the shader.
