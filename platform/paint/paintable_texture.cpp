@@ -8,7 +8,7 @@
 namespace {
 
 constexpr Color kFlatNormal{0.5f, 0.5f, 1};
-constexpr int kTexelsPerThread = 30000;
+constexpr int kTexelsPerThread = 4000;
 constexpr int kTrianglesPerRun = 32;
 
 /// Goes at least one step in each channel that differs, so that faint strokes arrive in the end.

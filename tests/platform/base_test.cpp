@@ -93,19 +93,33 @@ TEST(Signal, DisconnectsOneConnectionOfAMethodAtATime) {
   EXPECT_EQ(thing.calls, 3);
 }
 
+/// Checks that `ParallelFor` visits each of `count` items once, and within the work of each item a second call once.
+void ExpectEveryItemOnce(int count, int innerCount = 0) {
+  std::vector<std::atomic<int>> visits(count * std::max(1, innerCount));
+  std::atomic<int> badRuns = 0;
+  ParallelFor(count, 16, [&](int first, int end) {
+    if (first < 0 || end > count || first > end) ++badRuns;
+    for (int i = first; i < end; ++i) {
+      if (innerCount == 0) ++visits[i];
+      ParallelFor(innerCount, 1, [&](int innerFirst, int innerEnd) {
+        for (int j = innerFirst; j < innerEnd; ++j) ++visits[i * innerCount + j];
+      });
+    }
+  });
+  EXPECT_EQ(badRuns, 0) << count;
+  int wrong = 0;
+  for (const auto& seen : visits) wrong += seen != 1;
+  EXPECT_EQ(wrong, 0) << "items not visited exactly once, of " << count << " by " << innerCount;
+}
+
 TEST(ParallelFor, CoversEveryItemExactlyOnceWhateverTheCount) {
-  for (const int count : {0, 1, 2, 7, 1000, 100'003}) {
-    std::vector<std::atomic<int>> visits(count);
-    std::atomic<int> badRuns = 0;
-    ParallelFor(count, 16, [&](int first, int end) {
-      if (first < 0 || end > count || first > end) ++badRuns;
-      for (int i = first; i < end; ++i) ++visits[i];
-    });
-    EXPECT_EQ(badRuns, 0) << count;
-    int wrong = 0;
-    for (const auto& seen : visits) wrong += seen != 1;
-    EXPECT_EQ(wrong, 0) << "items not visited exactly once, of " << count;
-  }
+  for (const int count : {0, 1, 2, 7, 1000, 100'003}) ExpectEveryItemOnce(count);
+  // Calls within the work, and calls in a process forked after the threads were made.
+  ExpectEveryItemOnce(1000, 40);
+  InAnotherProcess([] {
+    for (int call = 0; call < 100; ++call) ExpectEveryItemOnce(1000);
+  });
+  for (int call = 0; call < 1000; ++call) ExpectEveryItemOnce(64);
 }
 
 }  // namespace
