@@ -14,8 +14,16 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 /// The picture library readies a kind's decoder when it first meets one, which is not safe on several threads at once,
-/// and pictures are decoded on several.
-void ReadyDecoders() { [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+/// and pictures are decoded on several. SDL describes each pixel format once for all surfaces, made by the first
+/// thread to ask, under a lock that the thread sanitizer cannot see: the formats of decoded pictures are made here,
+/// before any thread decodes, and kept, so that each thread only reads them.
+void ReadyDecoders() {
+  [[maybe_unused]] static const bool ready = [] {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB24}) SDL_AllocFormat(format);
+    return true;
+  }();
+}
 
 template <class Load>
 Bitmap Decode(const std::string& content, const std::string& fileName, Load load) {
@@ -52,6 +60,7 @@ Bitmap Bitmap::DecodeSvg(const std::string& content, const std::string& fileName
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {
+  ReadyDecoders();
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Data()), size_.x, size_.y, 32,
                                                            size_.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
