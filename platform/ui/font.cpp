@@ -119,10 +119,11 @@ Font::Font() : face_(std::make_unique<Face>()), ahead_(std::make_unique<DrawnAhe
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Read(const std::string& path) {
-  const std::string file = path + ".ttf";
+  const std::string name = path + ".ttf";
+  const std::filesystem::path file = Assets::File(name);
   std::shared_ptr<Font> font(new Font);
-  if (!font->face_->Open(Assets::File(file))) throw DataError(file + ": not a usable font");
-  font->ahead_->drawing = std::jthread([&ahead = *font->ahead_, file = Assets::File(file)](std::stop_token stop) {
+  if (!font->face_->Open(file)) throw DataError(name + ": not a usable font");
+  font->ahead_->drawing = std::jthread([&ahead = *font->ahead_, file](std::stop_token stop) {
     Face face;
     const bool opened = face.Open(file);
     for (char32_t letter = '!'; opened && letter <= '~' && !stop.stop_requested(); ++letter) {

@@ -45,7 +45,7 @@ TEST(Font, LaysEachLetterAsIfDrawnWhenAskedForThoughItsThreadDrawsAhead) {
   const std::shared_ptr<Font> late = Font::Read("fonts/Quicksand-Bold");
   const auto ask = [](Font& font) {
     std::string boxes;
-    for (const char32_t letter : U"Wg, Shelf!\u00D7W") {
+    for (const char32_t letter : std::u32string_view(U"Wg, Shelf!\u00D7W")) {
       const auto& [box, uv] = font.GlyphOf(letter);
       boxes += fmt::format("{} {} {} {} {} {}|", box.min.x, box.min.y, box.max.x, box.max.y, uv.min.x, uv.max.y);
     }
