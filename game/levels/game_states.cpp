@@ -2,6 +2,7 @@
 
 #include "framework/core/fader.h"
 #include "framework/core/progression.h"
+#include "framework/core/scene_loader.h"
 #include "framework/events/events.h"
 #include "framework/services/analytics.h"
 #include "framework/services/vibration.h"
@@ -90,6 +91,8 @@ void GamePlayingState::OnEnter() {
 }
 
 void GamePlayingState::StartGame() {
+  // A press that leaves the salon (the store, say) in the fade's time unloads this core, and its client with it.
+  if (KZ_SceneManagement_SceneLoader::Instance().IsLoading()) return;
   SdkHelper::OnLevelStarted();
   SendStartLevelAnalyticsEvent();
   CurrentMiniGameManager()->StartGame();

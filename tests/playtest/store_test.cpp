@@ -5,7 +5,9 @@
 #include "game/levels/store_visits.h"
 #include "game/store/rooms.h"
 #include "game/store/upgrade_manager.h"
+#include "platform/input/input.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "tests/support/beautician.h"
@@ -231,6 +233,28 @@ TEST(Playtest, StoreByToggle) {
   player.TapOn(kStoreDoor);
   WaitForTheSalon(player);
   EXPECT_EQ(ProgressionHelper::GameCoreProgression(), level);
+}
+
+// A press on the store in any frame of Start's fade either opens the store, and the level never begins, or comes too
+// late and leaves the level playing; the level never begins on a salon that is going away.
+TEST(Playtest, StoreInStartsFade) {
+  constexpr int kFadeFrames = 20;
+  for (int frames = 0; frames <= kFadeFrames; ++frames) {
+    InAFreshGame([&] {
+      Beautician player;
+      player.WaitForClient();
+      const std::optional<Vec2> store = UiPointer::PressPoint(player.Find("StartScreen/StoreButton"));
+      ASSERT_TRUE(store);
+      player.TapOn("StartButtons/TapToStart");
+      player.Step(frames);
+      // The other thumb, already over the store.
+      Input::FeedPointerDown(*store);
+      player.Step();
+      Input::FeedPointerUp(*store);
+      player.Wait(kSettle);
+      EXPECT_NE(IsInStore(), LogCount("Level Start") == 1) << "the store pressed " << frames << " frames after Start";
+    });
+  }
 }
 
 }  // namespace
