@@ -235,8 +235,8 @@ TEST(Playtest, StoreByToggle) {
   EXPECT_EQ(ProgressionHelper::GameCoreProgression(), level);
 }
 
-// A press on the store in any frame of Start's fade either opens the store, and the level never begins, or comes too
-// late and leaves the level playing; the level never begins on a salon that is going away.
+// A press on the store in any frame of Start's fade meets the fader's cover and the level plays, or else opens the
+// store and the level never begins: never both, on a salon that is going away.
 TEST(Playtest, StoreInStartsFade) {
   constexpr int kFadeFrames = 20;
   for (int frames = 0; frames <= kFadeFrames; ++frames) {
