@@ -91,7 +91,8 @@ void GamePlayingState::OnEnter() {
 }
 
 void GamePlayingState::StartGame() {
-  // A press that leaves the salon (the store, say) in the fade's time unloads this core, and its client with it.
+  // A load asked for in the fade's time, which the fader's cover keeps presses from but not the game's own requests,
+  // unloads this core and its client: no level begins on them.
   if (KZ_SceneManagement_SceneLoader::Instance().IsLoading()) return;
   SdkHelper::OnLevelStarted();
   SendStartLevelAnalyticsEvent();
