@@ -119,7 +119,7 @@ void Tool_AdderTweezer::ActiveTheTool() {
 }
 
 void Tool_AdderTweezer::OnReachedTheEye() {
-  ShowHint(GuidesHelper::SwipeOutside(VelmoraTargetEyeHelper::TargetEyeSide));
+  HoldHint(GuidesHelper::ShowSwipeOutside(VelmoraTargetEyeHelper::TargetEyeSide));
   GuidesHelper::ShowInstruction(InstructionType::PickNewEyelash);
   _colliderObject->Owner().SetActive(true);
   ToolActivated.Emit();

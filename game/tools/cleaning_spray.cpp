@@ -63,7 +63,7 @@ void Tool_CleaningSpray::Describe(Fields& fields) {
 }
 
 void Tool_CleaningSpray::SetGuide() {
-  ShowHint(GuidesHelper::SwipeOutside(VelmoraTargetEyeHelper::TargetEyeSide));
+  HoldHint(GuidesHelper::ShowSwipeOutside(VelmoraTargetEyeHelper::TargetEyeSide));
   GuidesHelper::ShowInstruction(InstructionType::CleanTheEyelash);
 }
 

@@ -52,4 +52,4 @@ void ToolEyeliner::ActiveTheTool(Action onCompleteAction) {
                                  }});
 }
 
-void ToolEyeliner::SetGuide() { ShowHint(GuidesHelper::SwipeOutside(VelmoraTargetEyeHelper::TargetEyeSide)); }
+void ToolEyeliner::SetGuide() { HoldHint(GuidesHelper::ShowSwipeOutside(VelmoraTargetEyeHelper::TargetEyeSide)); }

@@ -56,10 +56,13 @@ void Tool_EyelashBrush::EnableRotator() { rotationSetterAtRaycast->SetEnabled(tr
 void Tool_EyelashBrush::CreateEyelashesToBrushList() {
   brushedEyelashList.resize(Eyelash::kGroupCount);
   std::iota(brushedEyelashList.begin(), brushedEyelashList.end(), 0);
+  // A new eye's first release waits above its own first group, not where the last eye ended.
+  smallestUnbrushedEyelash = brushedEyelashList.front();
 }
 
 void Tool_EyelashBrush::FindSmallestUnbrushedEyelash(int newSmallest) {
   if (brushedEyelashList.size() > 1) std::erase(brushedEyelashList, newSmallest);
+  smallestUnbrushedEyelash = brushedEyelashList.front();
 }
 
 void Tool_EyelashBrush::OnToolStoppedApply() {
@@ -69,14 +72,8 @@ void Tool_EyelashBrush::OnToolStoppedApply() {
 }
 
 void Tool_EyelashBrush::GoToClosestBrushedEyelash() {
-  // Above the group still to brush that is nearest along the lid, so that the glide is short and a plain pull down
-  // from where the brush waits takes that group.
-  const float here = Owner().LocalPosition().x;
-  const auto across = [&](int group) {
-    return std::abs(_eyebrowClosestTransforms.at(group)->LocalPosition().x - here);
-  };
-  const int nearest = *std::ranges::min_element(brushedEyelashList, {}, across);
-  MoveLocalManually(_eyebrowClosestTransforms.at(nearest)->LocalPosition(), kGlideSeconds, true);
+  if (brushedEyelashList.empty()) return;
+  MoveLocalManually(_eyebrowClosestTransforms.at(smallestUnbrushedEyelash)->LocalPosition(), kGlideSeconds, true);
 }
 
 void Collider_Tool_Eyebrow::Describe(Fields& fields) {

@@ -10,8 +10,8 @@ class PositionSetterAtRaycastToTip;
 class RotationSetterAtRaycast;
 class ToolMovementWithLimit;
 
-/// Is pulled down through each group of tangled lashes. When the finger lifts, it glides above the nearest group that
-/// is still tangled.
+/// Is pulled down through each group of tangled lashes. When the finger lifts, it glides above the lowest group that is
+/// still tangled.
 class Tool_EyelashBrush : public ToolBase {
  public:
   static SkinnedMeshRenderer& girlFaceSkinnedMeshRenderer();
@@ -21,7 +21,7 @@ class Tool_EyelashBrush : public ToolBase {
   using ToolBase::ActiveTheTool;
   void ActiveTheTool();
 
-  /// Strikes a brushed group off the list, unless it is the last.
+  /// Strikes a brushed group off the list, unless it is the last, and finds the lowest group still listed.
   void FindSmallestUnbrushedEyelash(int newSmallest);
 
   Ref<ToolMovementWithLimit> toolMovementWithLimit;
@@ -38,6 +38,9 @@ class Tool_EyelashBrush : public ToolBase {
 
   std::vector<Ref<SceneObject>> _eyebrowClosestTransforms;
   std::vector<int> brushedEyelashList;  ///< The groups still to brush, rising.
+  /// The lowest group still to brush, above which the brush waits: entry g of `_eyebrowClosestTransforms` is the pose
+  /// above group g.
+  int smallestUnbrushedEyelash = 0;
 };
 
 /// The brush's bristles: they take hold of the nearest group that they enter from above.

@@ -110,7 +110,7 @@ void Tool_RemoverTweezer::ActiveTheTool() {
   ActiveTheTool({this, [this] {
                    _colliderObject->Owner().SetActive(true);
                    const EyeSide eye = VelmoraTargetEyeHelper::TargetEyeSide;
-                   ShowHint(GuidesHelper::SwipeOutside(eye));
+                   HoldHint(GuidesHelper::ShowSwipeOutside(eye));
                    GuidesHelper::ShowInstruction(eye == EyeSide::Left ? InstructionType::RemoveTheEyelash
                                                                       : InstructionType::RemoveTheEyelashLeftward);
                  }});

@@ -5,7 +5,6 @@
 #include "framework/services/vibration.h"
 #include "game/eyelashes/extension_spots.h"
 #include "game/eyelashes/eyelash.h"
-#include "game/eyelashes/eyelash_data.h"
 #include "game/screens/extension_receivers.h"
 #include "game/tools/mover.h"
 #include "game/tools/tool_hints.h"
@@ -23,9 +22,6 @@ constexpr float kDipSeconds = 1;
 constexpr float kDipArc = 0.04f;
 constexpr float kTouchesGlueAfter = 0.75f;
 constexpr float kReturnArc = 0.025f;
-/// From the middle of the hint's figure of eight to the top of its loop on the inner side, in metres at the eye as the
-/// ring's camera shows it. The ring waits there, clear of the spot, until the loop takes it over.
-constexpr Vec2 kLoopTop{0.0136f, 0.0067f};
 constexpr float kTurnSeconds = 0.5f;
 constexpr float kStraightenSeconds = 0.25f;
 constexpr float kLaySeconds = 0.5f;
@@ -117,8 +113,6 @@ void Tool_Ring::Describe(Fields& fields) {
 
 void Tool_Ring::Prepare(Eyelash& eyelash) {
   ToolBase::Prepare(eyelash);
-  spots = eyelash.EyelashDataHolder().EyelashRingStateData.eyelashPieceColliderHolder;
-  eyeSide = eyelash.eyeSide;
   dataForEyes.Select(eyelash.eyeSide);
   if (pickedEyelashPiece) std::exchange(pickedEyelashPiece, nullptr)->Destroy();
   havePiece = false;
@@ -157,6 +151,8 @@ void Tool_Ring::ActiveTheTool(Action) {
   pickedEyelashPiece->SetActive(true);
   eyelashPieceOfRingState = pickedEyelashPiece->GetComponentInChildren<EyelashPieceOfRingState>();
   glue = eyelashPieceOfRingState->glue;
+  returnPoint = EyelashInOutToolData.inPosition->Position();
+  ShowHint(TypeOfGuide::HandInfinity);
   Tween::Delay(this, kTouchesGlueAfter,
                [] {
                  Treatment().fingerWithRing->PlayGlueAnimation();
@@ -175,26 +171,14 @@ void Tool_Ring::OnDipped() {
   havePiece = true;
   TweenRotate(*_GFXObject->Parent(), poses.gluedToolTransform->Rotation(), kTurnSeconds);
   TweenLocalRotate(*pickedEyelashPiece, poses.addedPieceRotation->LocalRotation(), kTurnSeconds);
-  TweenJump(Owner(), RestingPlace(), kReturnArc, 1, kFlightSeconds)
+  TweenJump(Owner(), returnPoint, kReturnArc, 1, kFlightSeconds)
       .SetId(ToolActivateAnimID())
       .OnComplete({this, &Tool_Ring::Activate});
-}
-
-Vec3 Tool_Ring::RestingPlace() const {
-  const Vec3 place = EyelashInOutToolData.inPosition->Position();
-  const auto& all = spots->eyelashPieceColliders;
-  const auto free = std::ranges::find_if(all, [](const auto& spot) { return !spot->isInteracted; });
-  if (free == all.end()) return place;
-  const Vec3 spot = (*free)->Owner().Position() - (_colliderToolRing->Owner().Position() - Owner().Position());
-  return {spot.x - Outward(eyeSide) * kLoopTop.x, spot.y - kLoopTop.y, place.z};
 }
 
 void Tool_Ring::Activate() {
   IsActivated = canTap = true;
   ToolActivated.Emit();
-  // Over the ring once it is back from the glue. The later pieces go the same way, and the hand comes again only after
-  // a stroke that laid nothing.
-  if (addedPieceCount == 0) ShowHint(TypeOfGuide::HandInfinity);
   _colliderToolRing->Owner().SetActive(true);
 }
 

@@ -4,7 +4,6 @@
 #include "platform/physics/collider.h"
 
 class EyelashPieceCollider;
-class EyelashPieceColliderHolder;
 class EyelashPieceOfRingState;
 class Tool_Ring;
 class ToolMovementWithLimit;
@@ -86,12 +85,9 @@ class Tool_Ring : public ToolBase {
   void OnToolStoppedPreparingApply() override {}
   void OnToolStoppedApply() override {}
   void OnDipped();
-  /// Where the hint's loop, begun there, passes over the first spot still free.
-  Vec3 RestingPlace() const;
 
   int pickedEyelashIndex = 0;
-  Ref<EyelashPieceColliderHolder> spots;
-  EyeSide eyeSide = EyeSide::Left;
+  Vec3 returnPoint{0};  ///< Where it comes back to from the glue: the in-position as it was when it set off.
 };
 
 /// Keeps the dragged tool as deep as the nearest of some points along the left lash line.

@@ -76,8 +76,13 @@ void ToolBase::ActiveTheTool(Action onCompleteAction) {
 }
 
 void ToolBase::ShowHint(TypeOfGuide gesture) {
-  _hint = gesture;
-  GuidesHelper::ShowHand(gesture, Owner());
+  GuidesHelper::ShowHand(gesture);
+  HoldHint(gesture);
+}
+
+void ToolBase::HoldHint(TypeOfGuide shown) {
+  _hint = shown;
+  KZ_Events_PointGuideHandEvent::Send(Owner());
 }
 
 void ToolBase::ForgetHint() {

@@ -37,6 +37,8 @@ class ToolBase : public KZ_Input_InputHandler, public IEyelashToolItemPrepare {
 
   /// Shows the hand's gesture over the tool, and again soon after any stroke that got no further.
   void ShowHint(TypeOfGuide gesture);
+  /// The same for a hand that has just been shown, as `GuidesHelper::ShowSwipeOutside` shows it.
+  void HoldHint(TypeOfGuide shown);
   /// Tells that the stroke under way has done something; filling the progress bar tells it too.
   void MarkProgress() { _strokeProgressed = true; }
 

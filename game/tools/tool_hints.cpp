@@ -12,8 +12,10 @@ void GuidesHelper::ShowHand(TypeOfGuide gesture, SceneObject& place) {
   KZ_Events_PointGuideHandEvent::Send(place);
 }
 
-TypeOfGuide GuidesHelper::SwipeOutside(EyeSide eyeSide) {
-  return eyeSide == EyeSide::Left ? TypeOfGuide::HandLeftToRight : TypeOfGuide::HandRightToLeft;
+TypeOfGuide GuidesHelper::ShowSwipeOutside(EyeSide eyeSide) {
+  const TypeOfGuide swipe = eyeSide == EyeSide::Left ? TypeOfGuide::HandLeftToRight : TypeOfGuide::HandRightToLeft;
+  ShowHand(swipe);
+  return swipe;
 }
 
 void GuidesHelper::ShowInstruction(InstructionType instruction) {

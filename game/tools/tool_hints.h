@@ -11,8 +11,8 @@ class GuidesHelper {
   static void ShowHand(TypeOfGuide gesture);
   /// The gesture begins over `place`, and follows it while it moves.
   static void ShowHand(TypeOfGuide gesture, SceneObject& place);
-  /// A swipe toward that eye's outer corner.
-  static TypeOfGuide SwipeOutside(EyeSide eyeSide);
+  /// Shows the swipe toward that eye's outer corner, and gives back the gesture that it showed.
+  static TypeOfGuide ShowSwipeOutside(EyeSide eyeSide);
   static void ShowInstruction(InstructionType instruction);
   /// A tap on the button with that id, if it can be pressed.
   static void ShowTapOn(const std::string& buttonId);

@@ -121,7 +121,7 @@ void State::OnBrushComplete() {
   ShowAd("RemoveSiliconStarted", [this] {
     Lifting().toolLashLiftingBrush->DeactivateTheTool();
     SiliconRemoverHand& hand = *Lifting().siliconRemoverHand;
-    hand.ActiveTheTool({&hand, [&hand, eye = TargetEye()] { hand.ShowHint(GuidesHelper::SwipeOutside(eye)); }});
+    hand.ActiveTheTool({&hand, [&hand, eye = TargetEye()] { hand.HoldHint(GuidesHelper::ShowSwipeOutside(eye)); }});
   });
 }
 

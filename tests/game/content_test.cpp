@@ -134,18 +134,26 @@ TEST(Content, EveryFunnelHangsTogether) {
       ExpectWishesCanBeMet(player, vips[i], funnel->daysData->PlaceOf(before).day);
       for (const VelmoraStates step : Steps(vips[i])) EXPECT_LE(introductions.at(step), before) << EnumName(step);
     }
-    // After the first level, what opens by itself comes with the end of a range, never while the bar leads elsewhere.
-    const auto& ranges = funnel->unlockItemsDataHolder->unlockItemsData;
-    for (const auto& single : funnel->unlocksWithoutLoadingData->unlocksData) {
-      if (single.unlockLevel < 1) continue;
-      EXPECT_TRUE(std::ranges::any_of(ranges, [&](const auto& range) { return range.End() == single.unlockLevel + 1; }))
-          << EnumName(single.unlockScreenData.velmoraStates) << " opens amid a range";
-    }
     // Every step has its unlock, and comes in the very next level; those that are there from the start may wait.
     EXPECT_EQ(firstPlayed.size(), static_cast<size_t>(VelmoraStates::None));
     for (const auto& [step, level] : firstPlayed) {
       EXPECT_THAT(introductions.at(step), testing::AnyOf(0, level)) << EnumName(step);
     }
+  }
+}
+
+TEST(Content, WhatASaveHoldsKeepsItsMeaning) {
+  // A save holds only how many treatment levels were played. An unlock moved to a later level is announced again to a
+  // player who had it, and its step leaves her levels until she gets there.
+  const std::map<VelmoraStates, int> kUnlockedAfter = {{CleaningState, 0}, {EndLevelPose, 7}, {EyeChangeState, 10}};
+  Beautician player;
+  player.WaitForClient();
+  for (const auto& funnel : LevelFunnelManager::Instance().levelFunnelsData) {
+    std::map<VelmoraStates, int> unlocked;
+    for (const auto& single : funnel->unlocksWithoutLoadingData->unlocksData) {
+      if (single.unlockLevel >= 0) unlocked.emplace(single.unlockScreenData.velmoraStates, single.unlockLevel);
+    }
+    EXPECT_EQ(unlocked, kUnlockedAfter) << funnel->ResourcePath();
   }
 }
 

@@ -1,10 +1,16 @@
 #include "framework/events/events.h"
 #include "framework/ui/coins.h"
+#include "framework/ui/guide_ui.h"
 #include "game/character/face.h"
+#include "game/eyelashes/eyelash.h"
+#include "game/eyelashes/tool_places.h"
 #include "game/tools/curler.h"
+#include "game/tools/lash_brush.h"
 #include "game/tools/make_up.h"
 #include "game/tools/pose_chain.h"
 #include "game/tools/remover.h"
+#include "game/tools/ring.h"
+#include "game/tools/tool_hints.h"
 #include "game/treatment/make_up_base.h"
 #include "tests/support/beautician.h"
 
@@ -115,6 +121,66 @@ TEST_F(Tools, TheSpraysIntroductionLeavesItsBubblesAndCallsTheTweezers) {
   EXPECT_FALSE(salon.Sees("Intro"));
   EXPECT_TRUE(salon.Sees("Suds") && salon.Sees("RemoverTweezers"));
   EXPECT_FLOAT_EQ(salon.Find("Suds").Position().x, 0.14f);
+}
+
+TEST_F(Tools, TheBrushWaitsAboveTheLowestGroupStillTangled) {
+  Tool_EyelashBrush& brush = *Treatment().toolEyelashBrush;
+  BringIn(brush);
+  const auto& above = salon.Lash(EyeSide::Left).eyelashToolDataProvider->brushingData.eyebrowClosestTransforms;
+  // Groups finish in any order, and the finger lifts wherever a stroke ended: here above the highest group, which is
+  // nearer than the lowest. The last group listed is never struck off.
+  const std::vector<std::pair<int, int>> finishedThenAbove = {{5, 0}, {0, 1}, {3, 1}, {1, 2}, {2, 4}, {4, 4}};
+  for (const auto& [finished, waitsAbove] : finishedThenAbove) {
+    brush.FindSmallestUnbrushedEyelash(finished);
+    brush.Owner().SetLocalPosition(above.back()->LocalPosition());
+    const Vec2 on = Player::OnScreen(brush.Owner().Position());
+    salon.Press(on);
+    salon.Wait(brush.toolApplyTime + 0.1f);
+    salon.Release();
+    salon.RunFor(0.4f);
+    EXPECT_LT(glm::distance(brush.Owner().LocalPosition(), above.at(waitsAbove)->LocalPosition()), 1e-4f)
+        << "after group " << finished;
+  }
+}
+
+TEST_F(Tools, TheRingComesBackToItsPlaceWithItsHandForEveryPiece) {
+  constexpr float kThereAndBack = 1 + ToolBase::kFlightSeconds + 0.1f;
+  Tool_Ring& ring = *Treatment().ToolRing;
+  Offer(ring);
+  for (int piece = 0; piece < Tool_Ring::kPiecesPerEye; ++piece) {
+    ring.CreateSelectedPiece(piece % 2);
+    const Vec3 in = ring.EyelashInOutToolData.inPosition->Position();
+    ring.ActiveTheTool(nullptr);
+    salon.RunFor(kThereAndBack);
+    ASSERT_TRUE(ring.IsActivated && ring.havePiece);
+    EXPECT_LT(glm::distance(ring.Owner().Position(), in), 1e-4f) << "piece " << piece;
+    EXPECT_EQ(KZ_Guide_GuideWithTypeUI::Instance().HandTarget(), &ring.Owner()) << "piece " << piece;
+    // As if it had been laid: the ring flies out for the next pick.
+    ++ring.addedPieceCount;
+    ring.havePiece = false;
+    std::exchange(ring.pickedEyelashPiece, nullptr)->Destroy();
+    ring.DeactivateTheTool();
+    salon.RunFor(ToolBase::kFlightSeconds + 0.1f);
+  }
+}
+
+TEST_F(Tools, TheSwipeGuidePointsTowardTheEyesOuterCorner) {
+  struct Sent {
+    TypeOfGuide gesture;
+    Vec2 at;
+    float size;
+    bool dots;
+    bool operator==(const Sent&) const = default;
+  };
+  std::vector<Sent> sent;
+  KZ_Events_SetGuideEvent::Subscribe(&*Treatment().toolEyelashBrush,
+                                     [&](TypeOfGuide gesture, Vec2 at, float size, bool dots) {
+                                       sent.push_back({gesture, at, size, dots});
+                                     });
+  EXPECT_EQ(GuidesHelper::ShowSwipeOutside(EyeSide::Left), TypeOfGuide::HandLeftToRight);
+  EXPECT_EQ(GuidesHelper::ShowSwipeOutside(EyeSide::Right), TypeOfGuide::HandRightToLeft);
+  EXPECT_THAT(sent, ElementsAre(Sent{TypeOfGuide::HandLeftToRight, Vec2(0), 1, true},
+                                Sent{TypeOfGuide::HandRightToLeft, Vec2(0), 1, true}));
 }
 
 TEST(PoseChain, SharesTheRatioOutByWeight) {
