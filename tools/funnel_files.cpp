@@ -100,14 +100,16 @@ FunnelFiles::Place FunnelFiles::Follow(const Place& field) const {
   return value.IsScalar() ? Place::OfAsset(value.Text()) : field;
 }
 
-int FunnelFiles::CountUsers(const Place& holder) const {
-  int users = 0;
+std::vector<std::string> FunnelFiles::ReadersOf(const Place& holder) const {
+  std::vector<std::string> readers;
   for (const std::string& path : allFunnels_) {
     const Place funnel = Place::OfAsset(path);
     const DataNode fields = Get(funnel);
-    for (const auto& [key, value] : fields.Entries()) users += Follow(funnel.Below(key)) == holder;
+    for (const auto& [key, value] : fields.Entries()) {
+      if (Follow(funnel.Below(key)) == holder) readers.push_back(path);
+    }
   }
-  return users;
+  return readers;
 }
 
 std::vector<DataNode> FunnelFiles::Read(const FunnelTable& table) const {
@@ -121,8 +123,11 @@ void FunnelFiles::Write(const FunnelTable& table, const std::vector<DataNode>& i
 
   const Place field = Place::OfAsset(funnel_).Below(table.holder);
   const Place holder = Follow(field);
-  if (CountUsers(holder) <= 1) return Set(holder.Below(table.list), list);
-  Log::Warning("{} is used elsewhere too, so the funnel gets its own {}", Get(field).Text(), table.holder);
+  std::vector<std::string> readers = ReadersOf(holder);
+  if (readers.size() <= 1) return Set(holder.Below(table.list), list);
+  readers.erase(std::ranges::find(readers, funnel_));
+  Log::Warning("{} is read by {} too, so {} gets a {} of its own, written into {}.yaml; they keep playing the old one",
+               Get(field).Text(), fmt::join(readers, " and "), funnel_, table.holder, field.file);
   Set(field, WithValueAt(Get(holder), {&table.list, 1}, list));
 }
 

@@ -19,6 +19,8 @@ class FunnelFiles {
   FunnelFiles(std::filesystem::path assetsFolder, const std::string& name);
 
   const std::string& FunnelPath() const { return funnel_; }
+  /// The asset paths of every funnel under data/funnels.
+  const std::vector<std::string>& AllFunnels() const { return allFunnels_; }
   /// Empty for a table that the funnel lacks.
   std::vector<DataNode> Read(const FunnelTable& table) const;
   /// In memory, until `Save`. A table that others use too is left to them, and the funnel gets one of its own.
@@ -49,7 +51,8 @@ class FunnelFiles {
   void Set(const Place& place, const DataNode& value);
   /// Of the asset that a funnel's field names or holds.
   Place Follow(const Place& field) const;
-  int CountUsers(const Place& holder) const;
+  /// The funnels whose fields name or hold it, once for each such field.
+  std::vector<std::string> ReadersOf(const Place& holder) const;
 
   std::filesystem::path data_;
   std::vector<std::string> allFunnels_;

@@ -204,7 +204,28 @@ std::vector<std::filesystem::path> LevelBuilder::BuildLevels() {
     }
   }
   files_.Write(kVipOffers, offers);
+  for (const GameType type : {GameType::Corvane, GameType::Vip}) WarnOfClients(type, levels[type].size());
   return files_.Save();
+}
+
+void LevelBuilder::WarnOfClients(GameType type, size_t levels) const {
+  const Kind& kind = KindOf(type);
+  const auto clients = GetDataFor(kind.core);
+  if (levels == 0 || !clients || clients->coreProgressions.size() == levels) return;
+  std::vector<std::string> others;
+  for (const std::string& path : files_.AllFunnels()) {
+    const auto* relation =
+        Assets::Load<const LevelFunnelData>(path)->coreSceneDataRelations->GetCoreDataRelation(kind.core);
+    if (path != files_.FunnelPath() && relation && relation->coreScenesData == clients) others.push_back(path);
+  }
+  Log::Warning(
+      "{} has {} levels of {} now, and {} clients in {}, the level scenes that its coreSceneDataRelations give {}: a "
+      "level takes the client at its own number there, so put each new level's in its place{}",
+      files_.FunnelPath(), levels, EnumName(type), clients->coreProgressions.size(),
+      clients->ResourcePath().empty() ? "the table" : clients->ResourcePath(), kind.core,
+      others.empty()
+          ? ""
+          : fmt::format("; {} play that table too, so give this funnel one of its own", fmt::join(others, " and ")));
 }
 
 std::string LevelBuilder::WriteList() const {

@@ -57,6 +57,8 @@ class LevelBuilder {
   void ReadMainProgressionLevels();
   void InsertVipLevels();
   void Check(const LevelDataContainer& entry) const;
+  /// The builder writes no clients: a level takes its client from its core's level scenes, at its own number.
+  void WarnOfClients(LevelDataContainer::GameType type, size_t levels) const;
 
   FunnelFiles files_;
 };

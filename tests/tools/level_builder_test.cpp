@@ -1,8 +1,15 @@
 #include <fmt/core.h>
+#include <gtest/gtest-spi.h>
 #include <sys/wait.h>
 
+#include <regex>
+
+#include "game/levels/level_client.h"
+#include "game/screens/end_level_screen.h"
+#include "game/treatment/treatment.h"
 #include "platform/storage/files.h"
-#include "tests/support/test.h"
+#include "tests/support/beautician.h"
+#include "tests/support/content.h"
 
 namespace {
 
@@ -45,9 +52,8 @@ levelsData:
 class LevelBuilderProgram : public testing::Test {
  protected:
   LevelBuilderProgram() {
-    fs::create_directories(assets_ / "scenes");
+    fs::create_directories(assets_);
     fs::copy(ExecutableFolder().parent_path() / "asset-sources/data", assets_ / "data", fs::copy_options::recursive);
-    WriteFileAtomically(assets_ / "scenes/VipCore.yaml", "[]");
     WriteFileAtomically(assets_ / "data/levels/trial.yaml", kLevels);
     WriteFunnel("trial", "{level: 2}, {level: 3}");
   }
@@ -82,6 +88,9 @@ class LevelBuilderProgram : public testing::Test {
     WriteFileAtomically(list_, file.ToYaml());
     return Run(fmt::format("build '{}' '{}'", list_.string(), funnel));
   }
+
+  std::string Text(const std::string& file) const { return ReadFile(assets_ / file); }
+  void Write(const std::string& file, const std::string& text) const { WriteFileAtomically(assets_ / file, text); }
 
   std::map<fs::path, std::string> Files() const {
     std::map<fs::path, std::string> files;
@@ -197,6 +206,161 @@ TEST_F(LevelBuilderProgram, VipOffersThatHaveNoPlaceAreReported) {
     WriteFunnel("trial", offers);
     EXPECT_FALSE(TryUnfold("trial")) << offers;
     EXPECT_THAT(output_, HasSubstr("VIP offer"));
+  }
+}
+
+/// The example of a new level in docs/designing.md: a treatment after level 5, with a client of her own.
+constexpr const char* kNewLevel = R"(gameType: Corvane
+corvaneLevelData:
+  miniGamesStateList:
+    - {stateType: RemovingState}
+    - {stateType: BrushingState}
+    - {stateType: AddingState, requiredExtensionTypeForLevel: extensions#3}
+)";
+constexpr int kNewLevelIndex = 5;
+
+constexpr const char* kNora = R"(- name: Nora
+  components:
+    LevelClient:
+      look: {hairId: Hair7, shirtId: Shirt3, pantsId: Pants5, shoeId: Shoe1, features: [20, 0, 0, 60],
+             eyelashType: Eyelash2, eyeMaterial: materials/client/eyes#Hazel,
+             faceMaterial: materials/client/skins#Face4, bodyMaterial: materials/client/skins#Body4}
+)";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  if (at == text.npos) throw std::runtime_error("No '" + from + "' to replace");
+  return text.replace(at, from.size(), to);
+}
+
+/// The lines of a member of an assets file, from its name to the next member.
+std::string Member(const std::string& text, const std::string& name) {
+  const size_t begin = text.find("\n  " + name + ":\n");
+  if (begin == text.npos) throw std::runtime_error("No member " + name);
+  size_t end = begin;
+  do {
+    end = text.find("\n  ", end + 1);
+  } while (end != text.npos && text[end + 3] == ' ');
+  return text.substr(begin + 1, end == text.npos ? text.npos : end - begin);
+}
+
+/// A table of clients with Nora as the new level's.
+std::string WithNora(std::string clients) {
+  size_t at = 0;
+  for (int line = 0; line <= kNewLevelIndex; ++line) at = clients.find("\n      - {scene: ", at + 1);
+  return clients.insert(at + 1, "      - {scene: clients/Nora}\n");
+}
+
+/// The unlocks with a level put in at `index`: the range that it falls in is a level longer, and what comes after is
+/// one level later.
+std::string WithLevelPutIn(const std::string& unlocks, int index) {
+  static const std::regex kNumber(R"(\b(from|howManyLevels|unlockLevel): (-?\d+))");
+  std::string shifted;
+  int from = 0;
+  auto copied = unlocks.cbegin();
+  for (std::sregex_iterator match(unlocks.begin(), unlocks.end(), kNumber), end; match != end; ++match) {
+    const std::string key = (*match)[1];
+    int value = std::stoi((*match)[2]);
+    if (key == "from") from = value;
+    const bool later = key == "from" ? value > index : key == "unlockLevel" && value >= index;
+    if (later || (key == "howManyLevels" && from <= index && index < from + value)) ++value;
+    shifted.append(copied, (*match)[0].first).append(fmt::format("{}: {}", key, value));
+    copied = (*match)[0].second;
+  }
+  return shifted.append(copied, unlocks.cend());
+}
+
+/// The messages of the failures that `check` reports, which then fail nothing.
+std::string ReportedFailures(const std::function<void()>& check) {
+  testing::TestPartResultArray results;
+  {
+    const testing::ScopedFakeTestPartResultReporter reporter(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+    check();
+  }
+  std::string messages;
+  for (int i = 0; i < results.size(); ++i) messages += results.GetTestPartResult(i).message() + std::string("\n");
+  return messages;
+}
+
+void PlayTheNewLevel(Beautician& player) {
+  const auto clients = Scene::FindComponents<LevelClient>();
+  ASSERT_EQ(clients.size(), 1u);
+  EXPECT_EQ(clients.front()->Owner().name, "Nora");
+  player.Shot("nora");
+  player.TapToStart();
+  std::vector<VelmoraStates> steps;
+  for (const auto& step : VelmoraGameStateManager::Instance->CurrentLevel().miniGamesStateList)
+    steps.push_back(step.stateType);
+  EXPECT_THAT(steps, testing::ElementsAre(VelmoraStates::RemovingState, VelmoraStates::BrushingState,
+                                          VelmoraStates::AddingState));
+  player.PlayTreatment();
+  EXPECT_EQ(EndLevelScreenController::numberOfStars, 3);
+  player.Wait(2.5f);
+  player.Shot("won");
+}
+
+TEST_F(LevelBuilderProgram, ALevelPutInAsTheGuideShowsIsPlayedWithItsClient) {
+  std::vector<DataNode> levels = Unfold("control");
+  const auto sixth = std::ranges::find_if(levels, [](const DataNode& entry) {
+    const DataNode* number = entry.Find("levelIndex");
+    return number && number->Text() == std::to_string(kNewLevelIndex + 1);
+  });
+  levels.insert(sixth, Entry(kNewLevel));
+  ASSERT_TRUE(Build(levels, "control")) << output_;
+  EXPECT_THAT(output_, testing::AllOf(HasSubstr("levels/treatments is read by funnels/battle#Funnel and "
+                                                "funnels/brisk#Funnel too, so funnels/control#Funnel gets a "
+                                                "levelDataHolder of its own, written into funnels/control.yaml"),
+                                      HasSubstr("funnels/control#MainScenes is read by funnels/brisk#Funnel too"),
+                                      HasSubstr("33 levels of Corvane now, and 32 clients in "
+                                                "funnels/control#TreatmentScenes")));
+
+  // Its unlocks, and its client's scene.
+  Write("data/funnels/control_unlocks.yaml", WithLevelPutIn(Text("data/funnels/unlocks.yaml"), kNewLevelIndex));
+  std::string funnel = Text("data/funnels/control.yaml");
+  funnel = Replaced(funnel, "funnels/unlocks#Ranges", "funnels/control_unlocks#Ranges");
+  funnel = Replaced(funnel, "funnels/unlocks#Surprises", "funnels/control_unlocks#Surprises");
+  fs::create_directories(assets_ / "scenes/clients");
+  Write("scenes/clients/Nora.yaml", kNora);
+  Assets::AddFolder(assets_);
+
+  // Her place in a table of clients: the guide's, and the ways to miss it.
+  const std::string clients = Member(funnel, "TreatmentScenes");
+  const std::string ownClients = WithNora(Replaced(clients, "TreatmentScenes:", "ControlClients:"));
+  const std::string ownRelations = Replaced(Replaced(Member(funnel, "Relations"), "Relations:", "ControlRelations:"),
+                                            R"("#TreatmentScenes")", R"("#ControlClients")");
+  const std::string keptOnly =
+      Replaced(funnel, R"(corvanneData: "#TreatmentScenes")", R"(corvanneData: "#ControlClients")");
+  const struct {
+    const char* what;
+    std::string funnel;
+    const char* failure;
+  } cases[] = {
+      {"left out", funnel, "funnels/control#Funnel, level 33 has no client"},
+      {"in a table that the game does not read", keptOnly + ownClients,
+       "funnels/control#Funnel, level 33 has no client"},
+      {"in the table of every funnel", Replaced(funnel, clients, WithNora(clients)),
+       "funnels/brisk#Funnel: funnels/control#TreatmentScenes (Core1's in coreSceneDataRelations, played by "
+       "funnels/control#Funnel and funnels/battle#Funnel too) names 33 clients for 32 levels"},
+      {"in a table of its own",
+       Replaced(keptOnly, R"(coreSceneDataRelations: "#Relations")", R"(coreSceneDataRelations: "#ControlRelations")") +
+           ownRelations + ownClients,
+       nullptr},
+  };
+  for (const auto& [what, text, failure] : cases) {
+    SCOPED_TRACE(fmt::format("the client {}", what));
+    Write("data/funnels/control.yaml", text);
+    InAFreshGame([&] {
+      Beautician player({.level = kNewLevelIndex, .player = {.flags = {{"choose_mechanic", false}}}});
+      player.WaitForClient();
+      const std::string failures = ReportedFailures([&] { ExpectEveryFunnelHangsTogether(player); });
+      if (failure) {
+        EXPECT_THAT(failures, HasSubstr(failure));
+        return;
+      }
+      EXPECT_EQ(failures, "");
+      PlayTheNewLevel(player);
+    });
   }
 }
 
