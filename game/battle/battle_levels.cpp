@@ -46,11 +46,8 @@ void MiniGameChooseBattleLevelDataHolder::OnLoaded(const DataNode& source) {
             .Fail(fmt::format("the {} of {} in battle {} {}", key, EnumName(step.stateType), level + 1, problem));
       };
       if (step.aiChoice < 1 || step.aiChoice > std::ssize(step.buttons)) fail("aiChoice", "is no button");
-      // The time bar runs at 100 divided by the time in whole numbers, so outside these it would never run out.
-      if (step.mechanicTime < kShortestMechanicTime || step.mechanicTime > kLongestMechanicTime) {
-        fail("mechanicTime",
-             fmt::format("must lie from {} to {} seconds", kShortestMechanicTime, kLongestMechanicTime));
-      }
+      // 0, or more than 100, is a step that waits for the okay; but a bar that fills as it counts is no countdown.
+      if (step.mechanicTime < 0) fail("mechanicTime", "is below 0 seconds");
     }
   }
 }

@@ -14,14 +14,12 @@ struct ButtonSprites {
   bool isRv = false;  ///< A video must be watched for it.
 };
 
-/// The step times that a battle table may give, in seconds.
-constexpr int kShortestMechanicTime = 1;
-constexpr int kLongestMechanicTime = 100;
-
 struct ChooseBattleLevelStatesData : MiniGamesBaseLevelStateData<ChooseBattleStates> {
   void Describe(Fields& fields);
 
-  int mechanicTime = 12;  ///< Seconds, roughly: see `MiniGameChooseBattleTimeBar::CountingSpeed`.
+  /// Seconds, roughly: see `MiniGameChooseBattleTimeBar::CountingSpeed`. With 0, or more than 100, the step has no
+  /// countdown and ends by the okay alone.
+  int mechanicTime = 12;
   std::vector<ButtonSprites> buttons;
   int aiChoice = 1;  ///< The button that the opponent picks, from 1.
 };
@@ -47,7 +45,7 @@ struct ChooseBattleLevelData : LevelData<ChooseBattleLevelStatesData> {
 
 class MiniGameChooseBattleLevelDataHolder : public MiniGamesBaseLevelDataHolder<ChooseBattleLevelData> {
  private:
-  /// Refuses a step in which the opponent picks a button that is not there, or whose time bar would never run out.
+  /// Refuses a step in which the opponent picks a button that is not there, or whose time is below 0.
   void OnLoaded(const DataNode& source) override;
 };
 

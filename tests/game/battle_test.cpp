@@ -1,8 +1,10 @@
+#include "game/battle/battle.h"
 #include "game/battle/battle_levels.h"
 #include "game/battle/face_overlays.h"
 #include "game/battle/scoring.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
+#include "tests/support/battle.h"
 #include "tests/support/test.h"
 
 namespace {
@@ -50,12 +52,31 @@ TEST(Battle, ATableIsRefusedAtTheFaultyStep) {
   for (const auto& [member, fault] :
        {std::pair<std::string, std::string>("NoButton",
                                             "bad_battles.yaml:8: the aiChoice of Hair in battle 1 is no button"),
-        {"NoTime", "bad_battles.yaml:15: the mechanicTime of Lips in battle 1 must lie from 1 to 100 seconds"},
-        {"EndlessTime", "bad_battles.yaml:24: the mechanicTime of Props in battle 2 must lie from 1 to 100 seconds"}}) {
+        {"BackwardTime", "bad_battles.yaml:17: the mechanicTime of Props in battle 2 is below 0 seconds"}}) {
     EXPECT_THAT(
         FailureOf([&] { Assets::Load<const MiniGameChooseBattleLevelDataHolder>("test/bad_battles#" + member); }),
         testing::HasSubstr(fault));
   }
+  const auto untimed = Assets::Load<const MiniGameChooseBattleLevelDataHolder>("test/untimed_battles");
+  EXPECT_THAT(untimed->levelsData.at(0).miniGamesStateList,
+              testing::ElementsAre(testing::Field(&ChooseBattleLevelStatesData::mechanicTime, 0),
+                                   testing::Field(&ChooseBattleLevelStatesData::mechanicTime, 101)));
+}
+
+// Without a countdown a step waits for the okay, however long she takes.
+TEST(Battle, AStepWithoutCountdownEndsByTheOkayAfterAPick) {
+  Stylist player(0, {.frameRate = 20}, "test/untimed_battles");
+  player.TapOn("StartBattle");
+  for (const auto& [step, option] :
+       {std::pair(ChooseBattleStates::Lips, "Coral"), {ChooseBattleStates::Props, "SunHat"}}) {
+    player.WaitFor(step);
+    player.Wait(60);
+    EXPECT_EQ(Battle().stateName, ChooseBattleStateName(step));
+    player.Pick(option);
+    player.Okay();
+  }
+  player.WaitUntil("the likes", [&] { return player.Sees("LikesScreen"); });
+  EXPECT_EQ(LogCount("Time Bar Ran Out"), 0);
 }
 
 }  // namespace

@@ -26,43 +26,6 @@ using enum ChooseBattleStates;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
-PlayerStart WithBattles(PlayerStart start = {}) {
-  start.flags["choose_mechanic"] = true;
-  return start;
-}
-
-/// A player whose saves bring her to a battle.
-class Stylist : public Beautician {
- public:
-  /// `battle` is an index into the table of battles.
-  explicit Stylist(int battle, const PlayerStart& start = {}) : Beautician({.player = WithBattles(start)}) {
-    ABTestConfigUserHelper::UpdateConfigData();
-    const auto& cores = LevelFunnelManager::GetCurrentLevelFunnel().mainScenesData->progressionDatas;
-    while (cores.at(place).core.Name() != kBattleCore) ++place;
-    Progression::Instance().SetMainProgression(place);
-    Progression::SaveProgressionForCore(kTreatmentCore, place);
-    Progression::SaveProgressionForCore(kBattleCore, battle);
-    for (const int level : {place, place + 1}) VipLevelDataProvider::Instance().AddPlayedVipLevel(level);
-    WaitUntil("the battle", [this] { return CanPress("SkipBattle"); });
-  }
-
-  void WaitFor(ChooseBattleStates step) {
-    WaitUntil(EnumName(step), [&] { return Battle().stateName == ChooseBattleStateName(step); });
-  }
-  Card& CardOf(const std::string& option) const {
-    for (Card* card : BattleCards()) {
-      if (card->currentUpgrade->Name() == option) return *card;
-    }
-    throw std::runtime_error("No card offers " + option);
-  }
-  void Pick(const std::string& option) { TapOn(CardOf(option).Owner()); }
-  void Okay() { TapOn("GamePlayScreen/Okay"); }
-  float TimeLeft() const { return Get<MiniGameChooseBattleTimeBar>("TimeBar").progressValue; }
-  const std::string& Reads(const std::string& path) const { return Get<Text>(path).text; }
-
-  int place = 0;  ///< Of the battle in the order of levels.
-};
-
 MiniGameChooseBattleCharacter& Model() { return *Battle().miniGameData.character; }
 
 /// The hair, clothes and props that show.

@@ -1,10 +1,16 @@
 #include "tests/support/battle.h"
 
+#include "framework/core/progression.h"
 #include "framework/core/scene_loader.h"
+#include "game/battle/battle.h"
+#include "game/battle/time_bar.h"
 #include "game/levels/level_counters.h"
+#include "game/levels/level_funnel.h"
+#include "game/levels/vip_levels.h"
 #include "platform/base/clock.h"
 #include "platform/publisher/publisher_card.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -61,3 +67,42 @@ std::vector<Card*> BattleCards() {
   std::ranges::stable_sort(cards, std::greater(), &Card::likeCount);
   return cards;
 }
+
+PlayerStart WithBattles(PlayerStart start) {
+  start.flags["choose_mechanic"] = true;
+  return start;
+}
+
+Stylist::Stylist(int battle, const PlayerStart& start, const std::string& battles)
+    : Beautician({.player = WithBattles(start)}) {
+  using Progression = KZ_ProgressionSystem_ProgressionManager;
+  ABTestConfigUserHelper::UpdateConfigData();
+  if (!battles.empty()) {
+    LevelFunnelManager& funnels = LevelFunnelManager::Instance();
+    auto funnel = std::make_shared<LevelFunnelData>(funnels.CurrentLevelFunnelData());
+    funnel->miniGameChooseBattleLevelDataHolder = Assets::Load<const MiniGameChooseBattleLevelDataHolder>(battles);
+    funnels.levelFunnelsData.at(funnels.selectedLevelFunnelIndex) = std::move(funnel);
+  }
+  const auto& cores = LevelFunnelManager::GetCurrentLevelFunnel().mainScenesData->progressionDatas;
+  while (cores.at(place).core.Name() != kBattleCore) ++place;
+  Progression::Instance().SetMainProgression(place);
+  Progression::SaveProgressionForCore(kTreatmentCore, place);
+  Progression::SaveProgressionForCore(kBattleCore, battle);
+  for (const int level : {place, place + 1}) VipLevelDataProvider::Instance().AddPlayedVipLevel(level);
+  WaitUntil("the battle", [this] { return CanPress("SkipBattle"); });
+}
+
+void Stylist::WaitFor(ChooseBattleStates step) {
+  WaitUntil(EnumName(step), [&] { return Battle().stateName == ChooseBattleStateName(step); });
+}
+
+Card& Stylist::CardOf(const std::string& option) const {
+  for (Card* card : BattleCards()) {
+    if (card->currentUpgrade->Name() == option) return *card;
+  }
+  throw std::runtime_error("No card offers " + option);
+}
+
+float Stylist::TimeLeft() const { return Get<MiniGameChooseBattleTimeBar>("TimeBar").progressValue; }
+
+const std::string& Stylist::Reads(const std::string& path) const { return Get<Text>(path).text; }
