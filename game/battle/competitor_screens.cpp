@@ -2,6 +2,7 @@
 
 #include "game/battle/battle.h"
 #include "platform/animation/animator.h"
+#include "platform/base/clock.h"
 #include "platform/ui/text.h"
 
 namespace {
@@ -10,6 +11,8 @@ constexpr const char* kCenterPopUp = "centerPopUp";
 constexpr const char* kCornerPopUp = "cornerPopUp";
 constexpr float kPauseBeforeCounting = 0.2f;
 constexpr float kCountingSeconds = 1.5f;
+/// Times closer than this are one.
+constexpr float kSameTime = 1e-4f;
 
 }  // namespace
 
@@ -76,14 +79,27 @@ void CompetitorStartScreen::StartAnimation() {
 }
 
 Routine CompetitorStartScreen::Shuffle() {
+  // Each face is due at its time from the beginning. Waits that each end on a frame add up, on a slow machine, to more
+  // than the screen is shown, which then leaves with a stranger's face in place of the opponent's.
+  const double began = Clock::Now();
+  const auto until = [began](float seconds) {
+    return Wait::Seconds(float(std::max(0.0, began + seconds - Clock::Now())));
+  };
   ShowAnyoneBut({});
   animator->SetBool(kCenterPopUp, true);
-  co_await Wait::Seconds(popUpAnimDelay);
-  for (float elapsed = 0; elapsed < _shuffleTime; elapsed += imageChangeDuration) {
-    co_await Wait::Seconds(imageChangeDuration);
+  co_await until(popUpAnimDelay);
+  const int changes = static_cast<int>(std::ceil(_shuffleTime / imageChangeDuration - kSameTime));
+  for (int change = 1; change <= changes; ++change) {
+    co_await until(popUpAnimDelay + change * imageChangeDuration);
     ShowAnyoneBut({_playerData, _aiData, aiUI->currentData});
   }
   aiUI->ApplyData(_aiData, false);
+}
+
+float CompetitorStartScreen::Hide() {
+  // However short it was shown, it leaves with the opponent whom the battle's end shows.
+  if (_aiData) aiUI->ApplyData(_aiData, false);
+  return CompetitorBaseScreen::Hide();
 }
 
 void CompetitorStartScreen::ShowAnyoneBut(const std::vector<Competitor>& avoided) {

@@ -51,6 +51,7 @@ class CompetitorStartScreen : public CompetitorBaseScreen {
  public:
   void Describe(Fields& fields) override;
   void StartAnimation() override;
+  float Hide() override;
 
   float imageChangeDuration = 0.2f;
   float _shuffleTime = 2;

@@ -267,6 +267,36 @@ TEST(Playtest, BattleBarTakesNoPressMeantForTheBarBefore) {
   EXPECT_TRUE(anyPicked());
 }
 
+// On a slow machine each of the intro's waits ends a frame late. It must still settle on the opponent whom the result
+// shows, and show her long enough to be read.
+TEST(Playtest, BattleOpponentIsOneFromIntroToResult) {
+  Stylist player(1, {.frameRate = 6});
+  player.TapOn("StartBattle");
+  player.WaitUntil("the opponent to be looked for", [&] { return player.Sees("Competitors"); });
+  std::string shown;
+  std::string avatar;
+  double shownSince = 0;
+  while (player.Sees("Competitors")) {
+    if (const std::string& name = player.Reads("Competitors/Opponent/Name"); name != shown) {
+      shown = name;
+      shownSince = Clock::Now();
+    }
+    avatar = player.Get<Image>("Competitors/Opponent/Avatar").sprite->Name();
+    player.Step();
+  }
+  EXPECT_EQ(shown, "Kiki");
+  EXPECT_GT(Clock::Now() - shownSince, 0.5);
+
+  // Nothing is picked, and the time runs out in every step.
+  const auto hasEnded = [&] { return player.Sees("BattleLost") || player.Sees("BattleWon"); };
+  player.WaitUntil("the result", hasEnded, 90);
+  const std::string result = player.Sees("BattleLost") ? "BattleLost" : "BattleWon";
+  player.Wait(2.4f);
+  player.Shot("result");
+  EXPECT_EQ(player.Reads(result + "/Opponent/Name"), shown);
+  EXPECT_EQ(player.Get<Image>(result + "/Opponent/Avatar").sprite->Name(), avatar);
+}
+
 TEST(Playtest, BattleLeftByQuittingComesAgainAsTheSameMission) {
   InAnotherProcess([] {
     {
