@@ -130,6 +130,11 @@ std::vector<NamedClip> InterfaceSounds() {
       {"coins", Run(Scatter(once(0.8f), 0, 0.35f, 6, 0.7f, Clink), 0, 0.07f, Chime, 0.05f, {"G6", "C7"}).Level(kPlain)},
       {"success_confetti", Confetti().Reverb(0.5f, 1.2f).Level(kFestive)},
       {"unlock_item", Unlocking().Reverb(0.6f, 1.2f).Level(kFestive)},
+      // A battle's last seconds: a dry knock, one a second, that stands out of the music.
+      {"battle_tick",
+       once(0.12f).Add(0, Marimba(Pitch("E6"), 0.01f)).Add(0, Blip(1900, 1500, 0.02f), 0.4f).Level(kPlain)},
+      // Its time is up and the next category comes: a falling pair of notes.
+      {"battle_time_up", Run(once(0.7f), 0, 0.16f, Marimba, 0.2f, {"G5", "C5"}).Reverb(0.3f).Level(kFestive)},
   };
 }
 

@@ -1,9 +1,14 @@
 #include "game/battle/time_bar.h"
 
 #include "framework/core/debug_log.h"
+#include "framework/services/audio.h"
+#include "framework/services/feedback.h"
+#include "framework/services/feedback_effects.h"
 #include "game/battle/battle.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/clock.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -45,26 +50,57 @@ void TimeBar::OnUpdate() {
     battle->NextState(kSecondsToNextStep, kSecondsToNextStep);
   }
   DebugHelper::Log("red", "Time Bar Ran Out");
+  RanOut.Emit();
+}
+
+std::optional<float> TimeBar::SecondsLeft() const {
+  const float speed = CountingSpeed();
+  if (speed <= 0) return std::nullopt;
+  return std::max(0.0f, (progressValue - kEmpty) / speed);
 }
 
 void TimeBarWarning::Describe(Fields& fields) {
   fields.Require("timeBar", timeBar);
   fields.Require("clock", clock);
+  fields.Require("secondsLabel", secondsLabel);
   fields.Require("warningColor", warningColor);
   fields.Add("warningSeconds", warningSeconds);
+  fields.Require("tick", tick);
+  fields.Require("timeUp", timeUp);
+  fields.Require("timeUpFeedbackId", timeUpFeedbackId);
 }
 
 void TimeBarWarning::OnCreate() {
   calmFill = timeBar->progress->color;
   calmBacking = timeBar->Owner().RequireComponent<Image>().color;
+  timeBar->RanOut.Connect(this, &TimeBarWarning::OnTimeUp);
 }
 
 void TimeBarWarning::OnUpdate() {
-  const float speed = TimeBar::CountingSpeed();
-  const float secondsLeft = speed > 0 ? (timeBar->progressValue - kEmpty) / speed : warningSeconds;
-  const bool warns = secondsLeft < warningSeconds && !TimeBar::isPaused;
+  const std::optional<float> secondsLeft = timeBar->SecondsLeft();
+  secondsLabel->Owner().SetActive(secondsLeft.has_value());
+  const int second = secondsLeft ? static_cast<int>(std::ceil(*secondsLeft)) : 0;
+  if (secondsLeft) secondsLabel->text = std::to_string(second);
+
+  const bool warns = secondsLeft && *secondsLeft < warningSeconds && !TimeBar::isPaused;
+  if (warns && second > 0 && second != std::exchange(lastSecond_, second)) Play(tick);
+  // A video may pause the warning, after which the same second does not knock again.
+  if (!warns && !TimeBar::isPaused) lastSecond_ = 0;
+
   timeBar->progress->color = warns ? warningColor : calmFill;
   const float beat = warns ? std::abs(std::sin(float(Clock::Now()) * glm::pi<float>() * kBeatsPerSecond)) : 0;
   clock->SetLocalScale(Vec3(1 + kBeatGrowth * beat));
   timeBar->Owner().RequireComponent<Image>().color = Lerp(calmBacking, warningColor, kBackingBeat * beat);
+}
+
+void TimeBarWarning::OnTimeUp() {
+  Play(timeUp);
+  KZ_FeedbackSystem_FeedBackManager::Instance().PlayFeedback<KZ_FeedbackSystem_FeedBackTextWAnim>(timeUpFeedbackId,
+                                                                                                  kTimeUpWord);
+}
+
+void TimeBarWarning::Play(const std::shared_ptr<const AudioClip>& sound) {
+  AudioSource& source = Owner().GetOrAddComponent<AudioSource>();
+  source.mute = KZ_Audio_Manager::IsMute();
+  source.PlayOneShot(sound);
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/ui/element.h"
 #include "platform/base/color.h"
 
+class AudioClip;
 class Image;
+class Text;
 
 /// Counts a step's time down while it is shown and not paused, and then ends the step.
 class MiniGameChooseBattleTimeBar : public KZ_UISystem_UIElement {
@@ -26,9 +30,13 @@ class MiniGameChooseBattleTimeBar : public KZ_UISystem_UIElement {
 
   void ResetProgressValue() { progressValue = kFull; }
   void EnableTimeBar() { isPaused = false; }
+  /// The unpaused seconds until it runs out; none while it never will.
+  std::optional<float> SecondsLeft() const;
 
   Ref<Image> progress;
   float progressValue = kFull;
+  /// Once in each showing, as the step is ended.
+  Signal<> RanOut;
 
  private:
   void OnCreate() override;
@@ -37,21 +45,31 @@ class MiniGameChooseBattleTimeBar : public KZ_UISystem_UIElement {
   bool _timeBarRanOut = false;
 };
 
-/// Makes the last seconds of the countdown beside it plain to see: its fill turns to `warningColor`, and its clock and
-/// its backing beat.
+/// Makes the countdown beside it plain to see and hear, which the player, busy with the options, would miss: it shows
+/// the whole seconds left on its clock; in the last `warningSeconds` its fill turns to `warningColor`, its clock and
+/// its backing beat and each second knocks; and when the time is up it says so, in word and sound, as the step changes.
 class TimeBarWarning : public Component {
  public:
+  static constexpr const char* kTimeUpWord = "time's up";
+
   void Describe(Fields& fields) override;
 
   Ref<MiniGameChooseBattleTimeBar> timeBar;
   Ref<SceneObject> clock;
+  Ref<Text> secondsLabel;
   Color warningColor;
   float warningSeconds = 3;  ///< Left, when the warning begins.
+  std::shared_ptr<const AudioClip> tick;
+  std::shared_ptr<const AudioClip> timeUp;
+  std::string timeUpFeedbackId;  ///< Of the text effect that says so.
 
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  void OnTimeUp();
+  void Play(const std::shared_ptr<const AudioClip>& sound);
 
   Color calmFill;
   Color calmBacking;
+  int lastSecond_ = 0;  ///< The whole second last shown.
 };

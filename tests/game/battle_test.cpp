@@ -2,6 +2,7 @@
 #include "game/battle/battle_levels.h"
 #include "game/battle/face_overlays.h"
 #include "game/battle/scoring.h"
+#include "game/battle/time_bar.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
 #include "tests/support/battle.h"
@@ -63,6 +64,32 @@ TEST(Battle, ATableIsRefusedAtTheFaultyStep) {
                                    testing::Field(&ChooseBattleLevelStatesData::mechanicTime, 101)));
 }
 
+// The speed is a whole number, so the time that a table gives is not quite the time that a step lasts.
+TEST(Battle, TheCountdownRunsOutAtItsWholeSpeedOrNever) {
+  using TimeBar = MiniGameChooseBattleTimeBar;
+  for (const auto& [stepTime, lasts] : {std::pair(12, 12.375f), {10, 9.9f}, {7, 99 / 14.0f}, {0, 0.0f}, {101, 0.0f}}) {
+    Stage stage({}, 100);
+    stage.Load(R"(
+- name: Bar
+  rect: {}
+  components: {Image: {}, MiniGameChooseBattleTimeBar: {progress: Fill}}
+  children: [{name: Fill, rect: {}, components: {Image: {}}}]
+)");
+    const auto& bar = stage.Get<TimeBar>("Bar");
+    const auto ranOut = [before = LogCount("Time Bar Ran Out")] { return LogCount("Time Bar Ran Out") - before; };
+    TimeBar::countingFactor = stepTime;
+    TimeBar::OnResetProgressValue.Emit();
+    const float seconds = lasts > 0 ? lasts : 300;
+    stage.RunFor(seconds - 0.02f);
+    EXPECT_EQ(ranOut(), 0) << stepTime;
+    stage.RunFor(0.04f);
+    EXPECT_EQ(ranOut(), lasts > 0 ? 1 : 0) << stepTime;
+    EXPECT_EQ(bar.SecondsLeft().has_value(), lasts > 0) << stepTime;
+    stage.RunFor(5);
+    EXPECT_LE(ranOut(), 1) << "once in each showing";
+  }
+}
+
 // Without a countdown a step waits for the okay, however long she takes.
 TEST(Battle, AStepWithoutCountdownEndsByTheOkayAfterAPick) {
   Stylist player(0, {.frameRate = 20}, "test/untimed_battles");
@@ -72,6 +99,7 @@ TEST(Battle, AStepWithoutCountdownEndsByTheOkayAfterAPick) {
     player.WaitFor(step);
     player.Wait(60);
     EXPECT_EQ(Battle().stateName, ChooseBattleStateName(step));
+    EXPECT_FALSE(player.Sees("TimeBar/Clock/Seconds")) << "no seconds to count";
     player.Pick(option);
     player.Okay();
   }

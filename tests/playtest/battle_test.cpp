@@ -7,6 +7,7 @@
 #include "game/levels/level_counters.h"
 #include "game/levels/level_funnel.h"
 #include "game/levels/vip_levels.h"
+#include "platform/audio/audio_source.h"
 #include "platform/base/clock.h"
 #include "platform/base/random.h"
 #include "platform/render/material.h"
@@ -112,8 +113,18 @@ TEST(Playtest, BattleWon) {
   player.Pick("FloralWrap");
   player.Wait(5);
   player.Shot("clothes");
+  // The last seconds are counted aloud, and the end of the category is said in word and sound.
+  player.WaitUntil("the last seconds", [&] { return player.Reads("TimeBar/Clock/Seconds") == "3"; });
+  EXPECT_TRUE(player.Get<AudioSource>("TimeBar").IsPlaying());
+  player.Wait(0.3f);
+  player.Shot("last-seconds");
+  EXPECT_FALSE(player.Get<AudioSource>("TimeBar").IsPlaying()) << "a knock, not a drone";
   player.WaitUntil("the time to run out", [] { return BattleCards().empty(); });
   EXPECT_NEAR(Clock::Now() - began, 12.375, 0.05);
+  EXPECT_TRUE(player.Get<AudioSource>("TimeBar").IsPlaying());
+  player.Wait(0.4f);
+  EXPECT_EQ(player.Reads("Praise"), "TIME'S UP!");
+  player.Shot("time-up");
 
   // The countdown waits for a video, and only one that is watched opens the option.
   player.WaitFor(Props);
