@@ -3,8 +3,11 @@
 #include "framework/services/feedback.h"
 #include "game/battle/battle.h"
 #include "game/battle/time_bar.h"
+#include "platform/input/input.h"
+#include "platform/tween/motions.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
+#include "platform/ui/pointer.h"
 
 namespace {
 
@@ -12,8 +15,12 @@ using OptionBar = MiniGameChooseBattleBaseUiChooseBarControl;
 using Card = MiniGameChooseBattleBaseChooseBarButton;
 
 constexpr int kLikesOfARightChoice = 800;
-/// After the bar has come to rest, before it takes a press.
-constexpr float kSettleSeconds = 0.25f;
+/// After the bar has come to rest, before it takes a press: about what a player needs to see that the bar has changed,
+/// so that a tap that she meant for the bar before is not taken by this one.
+constexpr float kReactionSeconds = 0.5f;
+/// How a card that takes no press yet shakes its head.
+constexpr Vec3 kRefusalTurn{0, 0, 14};
+constexpr float kRefusalSeconds = 0.35f;
 
 }  // namespace
 
@@ -35,8 +42,19 @@ float OptionBar::Show() {
   if (showing) return 0;
   const float seconds = UiChooseBarControl::Show();
   TakePresses(false);
-  Tween::Delay(this, seconds + kSettleSeconds, {this, [this] { TakePresses(showing); }});
+  Tween::Delay(this, seconds + kReactionSeconds, {this, [this] { TakePresses(showing); }});
   return seconds;
+}
+
+void OptionBar::OnUpdate() {
+  if (!showing || takesPresses_ || !Input::PointerWentDown()) return;
+  const SceneObject* hit = UiPointer::HitTest(Input::PointerPosition());
+  for (const auto& card : UiChooseOptions) {
+    if (!hit || !hit->IsWithin(card->Owner())) continue;
+    // Upright first, so that a shake over a shake still ends upright.
+    card->Owner().SetLocalRotation(kNoRotation);
+    TweenShakeRotation(card->Owner(), kRefusalTurn, kRefusalSeconds);
+  }
 }
 
 float OptionBar::Hide() {
@@ -44,7 +62,10 @@ float OptionBar::Hide() {
   return UiChooseBarControl::Hide();
 }
 
-void OptionBar::TakePresses(bool taking) { Owner().GetOrAddComponent<CanvasGroup>().interactable = taking; }
+void OptionBar::TakePresses(bool taking) {
+  takesPresses_ = taking;
+  Owner().GetOrAddComponent<CanvasGroup>().interactable = taking;
+}
 
 void OptionBar::DisablePresseds() {
   MiniGameChooseBattleTimeBar::isPaused = false;

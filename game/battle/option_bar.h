@@ -10,7 +10,8 @@ struct ButtonSprites;
 class MiniGameChooseBattleBaseUiChooseBarControl : public UpgradeBarOf<MiniGameChooseBattleBaseUpgradeTypeEnum> {
  public:
   /// The next step's bar rises where the last one was, under a finger that was meant for that one: it takes presses
-  /// only once it has settled, and none that began before.
+  /// only once it has settled and been seen, and none that began before. A card pressed before then shakes its head,
+  /// so that no tap goes unanswered.
   float Show() override;
   /// It takes no more presses as it slides away: a video begun then would end in the next step.
   float Hide() override;
@@ -19,7 +20,10 @@ class MiniGameChooseBattleBaseUiChooseBarControl : public UpgradeBarOf<MiniGameC
 
  private:
   void OnEnable() override;
+  void OnUpdate() override;
   void TakePresses(bool taking);
+
+  bool takesPresses_ = false;
 };
 
 /// A card of such a bar. The countdown stands still while its video plays.

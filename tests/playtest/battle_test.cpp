@@ -14,6 +14,7 @@
 #include "platform/render/render_texture.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "tests/support/beautician.h"
 #include "tests/support/end_screens.h"
@@ -306,6 +307,53 @@ TEST(Playtest, BattleOpponentIsOneFromIntroToResult) {
   player.Shot("result");
   EXPECT_EQ(player.Reads(result + "/Opponent/Name"), shown);
   EXPECT_EQ(player.Get<Image>(result + "/Opponent/Avatar").sprite->Name(), avatar);
+}
+
+// She taps an option of each bar as soon as it has come to rest, and again if it shakes its head: no tap goes
+// unanswered, and each bar takes one.
+TEST(Playtest, BattleTakesATapOnEveryBar) {
+  Stylist player(2);
+  player.TapOn("StartBattle");
+  const auto centre = [](const Card& card) {
+    return card.Owner().RequireComponent<RectTransform>().ScreenRect().Center();
+  };
+  std::vector<std::string> tapped;
+  int refused = 0;
+  for (const auto& step : Battle().chooseBattleLevelData().miniGamesStateList) {
+    player.WaitFor(step.stateType);
+    std::vector<Card*> cards = BattleCards();
+    std::erase_if(cards, [](const Card* card) { return !card->IsUnlocked(); });
+    const Card& card = *cards.at(1);
+    for (Vec2 last(-1); centre(card) != last; player.Step()) last = centre(card);
+    const std::string option = card.currentUpgrade->Name();
+    for (int tap = 0; !card.pressed->IsActive(); ++tap) {
+      ASSERT_LT(tap, 2) << option << " is refused again";
+      player.Tap(centre(card));
+      bool shook = false;
+      for (int frame = 0; frame < 6 && !card.pressed->IsActive(); ++frame, player.Step()) {
+        shook |= card.Owner().LocalRotation() != kNoRotation;
+      }
+      if (card.pressed->IsActive()) break;
+      EXPECT_TRUE(shook) << option << " took no tap, and did not show it";
+      if (tap == 0) player.Shot("refused-" + option);
+      ++refused;
+      player.Wait(0.5f);
+    }
+    tapped.push_back(option);
+    player.Okay();
+    // Her finger waits over the cards, so that her next tap comes as soon as the next bar has come to rest.
+    player.MoveTo(centre(card), Player::kTopSpeed);
+  }
+  EXPECT_GT(refused, 0) << "she never tapped before a bar took taps";
+  std::vector<std::string> picks;
+  for (const BattleOption& pick :
+       Battle().chooseBattleLevelData().levelStartScreenData.playerData->characterChooseOption.GetUpgrades()) {
+    picks.push_back(pick->Name());
+  }
+  EXPECT_THAT(picks, testing::UnorderedElementsAreArray(tapped));
+  player.WaitUntil("the result", [&] { return player.Sees("BattleLost") || player.Sees("BattleWon"); });
+  player.Wait(2.4f);
+  player.Shot("result");
 }
 
 TEST(Playtest, BattleLeftByQuittingComesAgainAsTheSameMission) {
