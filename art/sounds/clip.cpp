@@ -1,6 +1,10 @@
 #include "art/sounds/clip.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "art/kit/bytes.h"
+#include "art/kit/loudness.h"
 #include "art/kit/maths.h"
 
 namespace art {
@@ -82,10 +86,30 @@ Clip& Clip::Reverb(float amount, float decaySeconds) {
   return *this;
 }
 
-Clip& Clip::Level(float peak) {
-  const auto [low, high] = std::ranges::minmax(samples_);
-  for (float& sample : samples_) sample *= peak / std::max(-low, high);
+Clip& Clip::Loudness(float lufs) {
+  constexpr float kHighestPeak = 0.9f;
+  const std::vector<float> written = Written();
+  const float gain = std::pow(10.0f, (lufs - IntegratedLoudness(written, kSampleRate, loops_)) / 20);
+  const auto [low, high] = std::ranges::minmax(written);
+  if (gain * std::max(-low, high) > kHighestPeak) {
+    throw std::runtime_error("a sound would peak at " + std::to_string(gain * std::max(-low, high)));
+  }
+  for (float& sample : samples_) sample *= gain;
   return *this;
+}
+
+std::vector<float> Clip::Written() const {
+  std::vector<float> written(samples_.size());
+  if (loops_) {
+    size_t rise = 1;
+    while (rise < samples_.size() && !(samples_[rise - 1] < 0 && samples_[rise] >= 0)) ++rise;
+    std::rotate_copy(samples_.begin(), samples_.begin() + rise % samples_.size(), samples_.end(), written.begin());
+  } else {
+    for (size_t i = 0; i < samples_.size(); ++i) {
+      written[i] = samples_[i] * Smoothstep(0, kFadeOutShare, 1 - (i + 1.0f) / samples_.size());
+    }
+  }
+  return written;
 }
 
 void Clip::WriteWav(const std::filesystem::path& path) const {
@@ -96,10 +120,7 @@ void Clip::WriteWav(const std::filesystem::path& path) const {
   } constexpr kFormat;
   std::string format, data;
   AppendBytes(format, kFormat);
-  for (size_t i = 0; i < samples_.size(); ++i) {
-    const float fade = loops_ ? 1 : Smoothstep(0, kFadeOutShare, 1 - (i + 1.0f) / samples_.size());
-    AppendBytes(data, static_cast<int16_t>(std::lround(samples_[i] * fade * INT16_MAX)));
-  }
+  for (const float sample : Written()) AppendBytes(data, static_cast<int16_t>(std::lround(sample * INT16_MAX)));
   WriteFile(path, Chunk("RIFF", "WAVE" + Chunk("fmt ", format) + Chunk("data", data)));
 }
 

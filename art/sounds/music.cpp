@@ -51,7 +51,7 @@ class Band {
     }
   }
 
-  Clip Finish() { return clip_.Reverb(0.55f, 1.6f).Level(0.8f); }
+  Clip Finish() { return clip_.Reverb(0.55f, 1.6f).Loudness(kMusicLoudness); }
 
  private:
   float Time(int step) const { return (step + step % 2 * style_.swing) * quaver_; }

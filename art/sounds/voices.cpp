@@ -32,6 +32,28 @@ Voice FilteredNoise(NoiseBand band, float seconds, auto envelope) {
           }};
 }
 
+struct Partial {
+  float ratio;  ///< To the note's frequency.
+  float gain;
+  float ringSeconds;  ///< To fall by 1/e.
+};
+
+/// A struck body whose overtones die away at their own rates, with a few milliseconds of a high tone for the click
+/// of the strike.
+template <size_t kCount>
+Voice Struck(float hertz, float seconds, const std::array<Partial, kCount>& partials) {
+  constexpr float kStrikeSeconds = 0.004f, kStrikeHertz = 7000;
+  float longest = 0;
+  for (const Partial& partial : partials) longest = std::max(longest, partial.ringSeconds);
+  return Held(seconds, 5 * longest, [=](float time) {
+    float sum = 0;
+    for (const Partial& partial : partials) {
+      sum += partial.gain * Sine(hertz * partial.ratio, time) * Decay(time, partial.ringSeconds);
+    }
+    return sum + 0.3f * Sine(kStrikeHertz, time) * Decay(time, kStrikeSeconds);
+  });
+}
+
 }  // namespace
 
 float Pitch(std::string_view note) {
@@ -79,6 +101,33 @@ Voice Strings(float hertz, float seconds) {
     }
     return sum / 3 * Smoothstep(0, 0.7f, time);
   });
+}
+
+Voice WoodBlock(float hertz, float seconds) {
+  return Struck(hertz, seconds, std::array<Partial, 3>{{{1, 1, 0.04f}, {2.9f, 0.35f, 0.015f}, {5.1f, 0.12f, 0.007f}}});
+}
+
+Voice MusicBox(float hertz, float seconds) {
+  return Struck(hertz, seconds, std::array<Partial, 3>{{{1, 1, 0.3f}, {3, 0.2f, 0.08f}, {5.8f, 0.1f, 0.03f}}});
+}
+
+Voice Glass(float hertz, float seconds) {
+  return Struck(hertz, seconds, std::array<Partial, 3>{{{1, 1, 0.1f}, {2.32f, 0.45f, 0.05f}, {4.25f, 0.2f, 0.025f}}});
+}
+
+Voice HandBell(float hertz, float seconds) {
+  return Struck(hertz, seconds,
+                std::array<Partial, 4>{{{1, 1, 0.35f}, {2, 0.45f, 0.25f}, {2.4f, 0.3f, 0.15f}, {3, 0.2f, 0.1f}}});
+}
+
+Voice Kalimba(float hertz, float seconds) {
+  return Struck(hertz, seconds, std::array<Partial, 2>{{{1, 1, 0.22f}, {5.9f, 0.3f, 0.02f}}});
+}
+
+Voice Coin(float hertz, float seconds) {
+  return Struck(
+      hertz, seconds,
+      std::array<Partial, 4>{{{1, 1, 0.12f}, {2.76f, 0.6f, 0.08f}, {5.4f, 0.4f, 0.04f}, {8.93f, 0.2f, 0.02f}}});
 }
 
 Voice Blip(float fromHertz, float toHertz, float seconds) {

@@ -17,6 +17,15 @@ Voice Marimba(float hertz, float seconds);
 Voice Bass(float hertz, float seconds);
 Voice Strings(float hertz, float seconds);
 
+// Struck instruments, each known by its overtones. They ring for their own time, however long the note is held.
+
+Voice WoodBlock(float hertz, float seconds);  ///< A soft, hollow knock.
+Voice MusicBox(float hertz, float seconds);
+Voice Glass(float hertz, float seconds);  ///< A glass tapped with a spoon.
+Voice HandBell(float hertz, float seconds);
+Voice Kalimba(float hertz, float seconds);
+Voice Coin(float hertz, float seconds);  ///< A small metal disc: bright and inharmonic.
+
 /// A tone that slides from one frequency to another as it dies away: a drop, a pop or a soft drum.
 Voice Blip(float fromHertz, float toHertz, float seconds);
 

@@ -67,6 +67,7 @@ void TimeBarWarning::Describe(Fields& fields) {
   fields.Add("warningSeconds", warningSeconds);
   fields.Require("tick", tick);
   fields.Require("timeUp", timeUp);
+  fields.Add("volume", volume);
   fields.Require("timeUpFeedbackId", timeUpFeedbackId);
 }
 
@@ -102,5 +103,6 @@ void TimeBarWarning::OnTimeUp() {
 void TimeBarWarning::Play(const std::shared_ptr<const AudioClip>& sound) {
   AudioSource& source = Owner().GetOrAddComponent<AudioSource>();
   source.mute = KZ_Audio_Manager::IsMute();
+  source.volume = volume;
   source.PlayOneShot(sound);
 }

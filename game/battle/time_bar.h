@@ -61,6 +61,7 @@ class TimeBarWarning : public Component {
   float warningSeconds = 3;  ///< Left, when the warning begins.
   std::shared_ptr<const AudioClip> tick;
   std::shared_ptr<const AudioClip> timeUp;
+  float volume = 1;              ///< Of both sounds, as the audio table gives its effects theirs.
   std::string timeUpFeedbackId;  ///< Of the text effect that says so.
 
  private:

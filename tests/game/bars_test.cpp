@@ -74,6 +74,20 @@ TEST(ChooseBar, OnlyAWatchedVideoOpensALockedOptionAndItStaysOpen) {
   EXPECT_THAT(receiver.picks, ElementsAre(2));
 }
 
+TEST(ChooseBar, ADayLocksLabelLiesWithinItsCard) {
+  Player player({.alone = "test/Bars"});
+  OpenChooseBar(player);
+  const Rect card = player.Get<RectTransform>("Later").ScreenRect();
+  const Rect label = player.Get<RectTransform>("Later/LockText").ScreenRect();
+  EXPECT_TRUE(card.Contains(label.min) && card.Contains(label.max));
+  // Shrunk a little at most, however long the day's number.
+  auto& text = player.Get<Text>("Later/LockText");
+  for (const char* day : {"3", "12"}) {
+    text.text = std::string("UNLOCK ON DAY ") + day;
+    EXPECT_GT(text.Typeset().size, 0.75f * text.size) << text.text;
+  }
+}
+
 TEST(Bars, StepsBeginAndEndApartAndNeverPassTheLastDot) {
   Player player({.alone = "test/Bars"});
   const auto& bar = player.Get<EyelashStateBar>("StepsBar");

@@ -42,7 +42,10 @@ void PlayWithoutSaving(const std::function<void(OwnSaveFolder&)>& block,
   block(folder);
 
   player.TapToStart();
-  player.WaitUntil("the banner", [&] { return player.Get<CanvasGroup>("SaveBanner").alpha > 0.9f; });
+  // The banner comes at once; the level is in view when the fader has gone.
+  player.WaitUntil("the banner over the level", [&] {
+    return player.Get<CanvasGroup>("SaveBanner").alpha > 0.9f && player.Get<CanvasGroup>("Fader").alpha == 0;
+  });
   player.Shot("banner");
   player.PlayTreatment();
   const int earned = NumberAt(player, "LevelReward/Earnings");
