@@ -11,6 +11,7 @@
 #include "game/tools/tool_hints.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
+#include "platform/input/input.h"
 #include "platform/tween/motions.h"
 
 void ToolBase::Describe(Fields& fields) {
@@ -26,7 +27,28 @@ void ToolBase::Describe(Fields& fields) {
   fields.Add("rotateGfxOnActivate", rotateGfxOnActivate);
 }
 
-void ToolBase::OnCreate() { SetToolInOutPositionsFromEyelash(VelmoraTargetEyeHelper::TargetEyeSide); }
+void ToolBase::OnCreate() {
+  SetToolInOutPositionsFromEyelash(VelmoraTargetEyeHelper::TargetEyeSide);
+  // Every tool that arrives says so, whichever way it came: flown in, back from the glue or let go of a strip.
+  ToolActivated.Connect(this, &ToolBase::OnActivated);
+}
+
+void ToolBase::OnActivated() {
+  _pressLeftOver = Input::PointerHeld();
+  _strokeProgressed = false;
+  _fillsAtStroke = ToolProgress::fills;
+}
+
+void ToolBase::HandleTap() {
+  _pressLeftOver = false;
+  KZ_Input_InputHandler::HandleTap();
+}
+
+void ToolBase::HandleTapUp() {
+  // The finger that rested on the screen across the tool's arrival hid its hand; lifted, it may see it.
+  if (std::exchange(_pressLeftOver, false)) ReshowHintIfFruitless();
+  KZ_Input_InputHandler::HandleTapUp();
+}
 
 void ToolBase::OnDisable() {
   KZ_Input_InputHandler::OnDisable();
