@@ -144,11 +144,21 @@ TEST(Playtest, ChoiceHandOnTheWish) {
   EXPECT_TRUE(onWish());
 
   player.Swipe(card().Center() + Player::At(0.3f, 0), card().Center() - Player::At(0.3f, 0));
-  player.WaitUntil("the wish out of sight", [&] { return !player.CanPress("VioletEyeshadow"); }, 1);
+  player.WaitUntil(
+      "the wish out of sight", [&] { return !player.CanPress("VioletEyeshadow"); }, 1);
   player.Shot("away");
   player.WaitUntil(
       "the wish in sight again", [&] { return player.CanPress("VioletEyeshadow") && onWish(); }, 5);
   player.Shot("brought back");
+
+  // And on the inner shade that she asks for, after the lid's.
+  Take(player, "VioletEyeshadow", *EyeTools().eyeShadowTool);
+  Dab(player, *EyeTools().eyeShadowTool, {0.022f, 0});
+  player.TapOn("Okay");
+  const auto gold = [&] { return player.Get<RectTransform>("GoldInnerShade").ScreenRect(); };
+  player.WaitUntil(
+      "the hand on the inner shade", [&] { return TapHand() && gold().Contains(*TapHand()); }, 5);
+  player.Shot("inner shade");
 }
 
 TEST(Playtest, Eyeshadow) {
