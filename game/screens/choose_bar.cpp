@@ -71,17 +71,17 @@ void UiChooseBarBase::PointAtChoice() {
 }
 
 void UiChooseBarBase::OnLateUpdate() {
-  if (!pointing_ || !pointedAt_ || KZ_Guide_GuideWithTypeUI::IsNull()) return;
-  KZ_Guide_GuideWithTypeUI& guide = KZ_Guide_GuideWithTypeUI::Instance();
-  if (!guide.guideOn) return;
-  if (const std::optional<Vec2> place = UiPointer::PressPoint(*pointedAt_)) {
-    guide.dotAnimatorHolder->SetPosition(Vec3(*place, 0));
-  } else {
-    // Scrolled out of sight: the next pointing brings the option back, and the hand with it.
-    pointing_ = false;
-    pointedAt_ = nullptr;
-    guide.Reset();
-  }
+  if (!pointing_) return;
+  KZ_Guide_GuideWithTypeUI* guide =
+      KZ_Guide_GuideWithTypeUI::IsNull() ? nullptr : &KZ_Guide_GuideWithTypeUI::Instance();
+  // A touch beside the bar took the hand away, and the next hint to show may be another's.
+  const bool shows = guide && guide->guideOn;
+  const std::optional<Vec2> place = shows && pointedAt_ ? UiPointer::PressPoint(*pointedAt_) : std::nullopt;
+  if (place) return guide->dotAnimatorHolder->SetPosition(Vec3(*place, 0));
+  // Or the card was scrolled out of sight: the next pointing brings it back, and the hand with it.
+  if (shows) guide->Reset();
+  pointing_ = false;
+  pointedAt_ = nullptr;
 }
 
 void UiChooseBarBase::StopPointing() {
