@@ -97,21 +97,22 @@ void ToolBase::ActiveTheTool(Action onCompleteAction) {
                                                                                                }});
 }
 
-void ToolBase::ShowHint(TypeOfGuide gesture) {
+void ToolBase::ShowHint(TypeOfGuide gesture, SceneObject* place) {
   GuidesHelper::ShowHand(gesture);
-  HoldHint(gesture);
+  HoldHint(gesture, place);
 }
 
-void ToolBase::HoldHint(TypeOfGuide shown) {
+void ToolBase::HoldHint(TypeOfGuide shown, SceneObject* place) {
   _hint = shown;
-  KZ_Events_PointGuideHandEvent::Send(Owner());
+  _hintPlace = place ? place : &Owner();
+  KZ_Events_PointGuideHandEvent::Send(*_hintPlace);
 }
 
 void ToolBase::ForgetHint() {
   _hint.reset();
   if (KZ_Guide_GuideWithTypeUI::IsNull()) return;
   KZ_Guide_GuideWithTypeUI& guide = KZ_Guide_GuideWithTypeUI::Instance();
-  if (guide.HandTarget() == &Owner()) guide.Reset();
+  if (guide.HandTarget() && guide.HandTarget() == _hintPlace.Get()) guide.Reset();
 }
 
 void ToolBase::ReshowHintIfFruitless() {

@@ -41,10 +41,11 @@ class ToolBase : public KZ_Input_InputHandler, public IEyelashToolItemPrepare {
   void MoveLocalManually(Vec3 targetPos, float duration, bool changeCamera);
   void MoveWorldManually(Vec3 targetPos, float duration, bool changeCamera);
 
-  /// Shows the hand's gesture over the tool, and again soon after any stroke that got no further.
-  void ShowHint(TypeOfGuide gesture);
+  /// Shows the hand's gesture over the tool, and again soon after any stroke that got no further. With `place`, the
+  /// hand waits over `place` instead, where the tool is on its way to.
+  void ShowHint(TypeOfGuide gesture, SceneObject* place = nullptr);
   /// The same for a hand that has just been shown, as `GuidesHelper::ShowSwipeOutside` shows it.
-  void HoldHint(TypeOfGuide shown);
+  void HoldHint(TypeOfGuide shown, SceneObject* place = nullptr);
   /// Tells that the stroke under way has done something; filling the progress bar tells it too.
   void MarkProgress() { _strokeProgressed = true; }
 
@@ -118,6 +119,7 @@ class ToolBase : public KZ_Input_InputHandler, public IEyelashToolItemPrepare {
   bool _isOkayButtonActivated = false;
   bool _pressLeftOver = false;
   std::optional<TypeOfGuide> _hint;
+  Ref<SceneObject> _hintPlace;  ///< The tool's own object, unless the hand waits elsewhere for it.
   bool _strokeProgressed = false;
   int _fillsAtStroke = 0;
 };
