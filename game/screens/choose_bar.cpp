@@ -5,6 +5,7 @@
 #include "framework/ui/guide_ui.h"
 #include "platform/tween/motions.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/layouts.h"
 #include "platform/ui/rect_transform.h"
 
 namespace {
@@ -36,25 +37,56 @@ float UiChooseBarBase::Hide() {
   return KZ_UISystem_UIElement::Hide();
 }
 
+bool UiChooseBarBase::IsSuggested(const ChooseBarButtonBase& button) const {
+  const auto* look = dynamic_cast<const IUpgradeGetType*>(&button);
+  return suggestedLook && look && look->GetUpgradeTypeEnum() == suggestedLook;
+}
+
+const ChooseBarButtonBase* UiChooseBarBase::OptionToPointAt() const {
+  const ChooseBarButtonBase* first = nullptr;
+  for (int position = 0; const ChooseBarButtonBase* button = ButtonAt(position); ++position) {
+    if (!button->IsUnlocked()) continue;
+    if (IsSuggested(*button)) {
+      // What she asks for may lie beyond the end of the row that shows.
+      if (auto* row = button->Owner().GetComponentInParent<ScrollRow>(); row && !UiPointer::PressPoint(button->Owner()))
+        row->CenterOn(button->Owner());
+      return button;
+    }
+    if (!first && UiPointer::PressPoint(button->Owner())) first = button;
+  }
+  return first;
+}
+
 void UiChooseBarBase::PointAtChoice() {
   if (!showing || !awaitingPick_) return;
   // A hand that went with a touch beside the bar comes back a while later.
   Tween::Delay(this, kRepointingSeconds, {this, &UiChooseBarBase::PointAtChoice}).SetId(PointingID());
   if (KZ_Guide_GuideWithTypeUI::IsNull() || KZ_Guide_GuideWithTypeUI::Instance().guideOn) return;
-  std::optional<Vec2> first;
-  for (int position = 0; const ChooseBarButtonBase* button = ButtonAt(position); ++position) {
-    const std::optional<Vec2> place = button->IsUnlocked() ? UiPointer::PressPoint(button->Owner()) : std::nullopt;
-    if (!place) continue;
-    if (!first || IsSuggested(*button)) first = place;
-    if (IsSuggested(*button)) break;
-  }
-  if (!first) return;
-  KZ_Events_SetGuideEvent::Send(TypeOfGuide::DotsHandTap, *first, 1, false);
+  const ChooseBarButtonBase* option = OptionToPointAt();
+  const std::optional<Vec2> place = option ? UiPointer::PressPoint(option->Owner()) : std::nullopt;
+  if (!place) return;
+  KZ_Events_SetGuideEvent::Send(TypeOfGuide::DotsHandTap, *place, 1, false);
   pointing_ = true;
+  pointedAt_ = &option->Owner();
+}
+
+void UiChooseBarBase::OnLateUpdate() {
+  if (!pointing_) return;
+  KZ_Guide_GuideWithTypeUI* guide =
+      KZ_Guide_GuideWithTypeUI::IsNull() ? nullptr : &KZ_Guide_GuideWithTypeUI::Instance();
+  // A touch beside the bar took the hand away, and the next hint to show may be another's.
+  const bool shows = guide && guide->guideOn;
+  const std::optional<Vec2> place = shows && pointedAt_ ? UiPointer::PressPoint(*pointedAt_) : std::nullopt;
+  if (place) return guide->dotAnimatorHolder->SetPosition(Vec3(*place, 0));
+  // Or the card was scrolled out of sight: the next pointing brings it back, and the hand with it.
+  if (shows) guide->Reset();
+  pointing_ = false;
+  pointedAt_ = nullptr;
 }
 
 void UiChooseBarBase::StopPointing() {
   awaitingPick_ = false;
+  pointedAt_ = nullptr;
   Tweens::Kill(PointingID());
   if (std::exchange(pointing_, false)) KZ_Guide_GuideWithTypeUI::Instance().Reset();
 }

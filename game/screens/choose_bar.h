@@ -18,9 +18,12 @@ class UiChooseBarBase : public KZ_UISystem_UIElement {
   float Hide() override;
   virtual void DisablePresseds() {}
 
-  /// When set, a hand taps on the first option that can be taken, from the moment that the bar has risen until the
-  /// first pick, and comes back while no option is picked.
+  /// When set, a hand taps on the first option that can be taken, or on the suggested one, from the moment that the
+  /// bar has risen until the first pick, and comes back while no option is picked. The row scrolls the suggested
+  /// option into sight, and the hand stays on its option while the player scrolls.
   bool pointsAtChoice = false;
+  /// A look that the hand points at, when it can be taken: the one that the client asks for.
+  UpgradeKind suggestedLook;
 
   // These two do nothing for a position that has no button.
   void SetLockOff(int position);
@@ -31,17 +34,22 @@ class UiChooseBarBase : public KZ_UISystem_UIElement {
   /// Null when there is none.
   virtual ChooseBarButtonBase* ButtonAt(int position) const = 0;
   /// Whether the hand may point at that option rather than at the first that can be taken.
-  virtual bool IsSuggested(const ChooseBarButtonBase&) const { return false; }
+  virtual bool IsSuggested(const ChooseBarButtonBase& button) const;
   static void FeelPick();
   /// Takes the hand away, once an option has been picked.
   void StopPointing();
 
  private:
   void PointAtChoice();
+  /// The suggested option, or else the first that can be taken; scrolled into sight if it must be.
+  const ChooseBarButtonBase* OptionToPointAt() const;
+  /// Keeps the hand on its option while the row scrolls.
+  void OnLateUpdate() override;
   std::string PointingID() const { return std::to_string(Owner().InstanceId()) + "_Pointing"; }
 
   bool awaitingPick_ = false;
   bool pointing_ = false;
+  Ref<SceneObject> pointedAt_;
 };
 
 /// Numbers the active buttons below it when it is created, and announces the option of the one that is picked.
@@ -86,7 +94,8 @@ class UiChooseBarControl : public UiChooseBarBase {
     return position >= 0 && position < std::ssize(UiChooseOptions) ? UiChooseOptions[position].Get() : nullptr;
   }
   bool IsSuggested(const ChooseBarButtonBase& button) const override {
-    return suggestion && static_cast<const OptionButton&>(button).GetOption() == *suggestion;
+    if (suggestion) return static_cast<const OptionButton&>(button).GetOption() == *suggestion;
+    return UiChooseBarBase::IsSuggested(button);
   }
   void GatherButtons() {
     const std::vector<OptionButton*> found = Owner().template GetComponentsInChildren<OptionButton>();

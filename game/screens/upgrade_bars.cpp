@@ -41,12 +41,14 @@ void MascaraReminderUI::Describe(Fields& fields) {
   ReferenceReminderUI::Describe(fields);
   fields.Require("images", images);
   fields.Require("glitters", glitters);
+  fields.Add("eachEye", eachEye);
 }
 
 void MascaraReminderUI::SetRequiredType(const LevelStateData* levelStateData) {
   if (!levelStateData) return;
   const std::vector<UpgradeKind>& colors = levelStateData->upgradeTypeEnum;
   SetEmpty(colors.empty());
+  if (eachEye) eachEye->SetActive(colors.size() > 1);
   // The ticks last from eye to eye, but not into the other mascara step.
   if (std::exchange(shownFor_, levelStateData) != levelStateData) {
     for (const Ref<Image>& swatch : images) {

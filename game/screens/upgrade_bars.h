@@ -72,6 +72,8 @@ class MascaraReminderUI : public ReferenceReminderUI {
   /// Each is shown through its parent, and has its tick as its first child. A level may not list more colours.
   std::vector<Ref<Image>> images;
   std::vector<Ref<Image>> glitters;
+  /// Words before the colours, when there are two or more: they are all for each eye.
+  Ref<SceneObject> eachEye;
 
  private:
   const LevelStateData* shownFor_ = nullptr;  ///< Only compared.

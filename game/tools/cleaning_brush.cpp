@@ -114,7 +114,10 @@ void Collider_ToolCleaningBrush::PlayBubbleBlowSound() {
 
 void Collider_ToolCleaningBrush::CheckForComplate() {
   Log::Info("Cleaning: Cleaned bubble {}", _cleanedBubbleCount);
-  if (_cleanedBubbleCount % 2 == 0) ToolProgress::Fill(static_cast<float>(_cleanedBubbleCount) / kBubblesForFullBar);
+  if (_cleanedBubbleCount % 2 == 0) {
+    ToolProgress::Fill(static_cast<float>(_cleanedBubbleCount) / kBubblesForFullBar,
+                       _cleanedBubbleCount > kBubblesForFullBar);
+  }
   if (_cleanedBubbleCount < kBubblesForOkay || _isComplated) return;
   _isComplated = _cleanedBubbleCount > kBubblesForFullBar;
   if (toolCleaningBrush->IsOkayButtonActivated() == _isComplated)

@@ -33,6 +33,11 @@ void Tool_LashCurler::ActiveTheTool() {
   });
 }
 
+void Tool_LashCurler::OnToolStoppedApply() {
+  ToolBase::OnToolStoppedApply();
+  if (_curlingRatio >= 1 && !_onCurlingComplete && IsActivated) ShowHint(TypeOfGuide::HandTap);
+}
+
 void Tool_LashCurler::CurlTheEyelash() {
   if (_onCurlingComplete) return;
   if (_curlingRatio >= 1) {
@@ -43,7 +48,8 @@ void Tool_LashCurler::CurlTheEyelash() {
   }
   _curlingRatio = std::min(1.0f, _curlingRatio + Clock::Delta() * curlingPower);
   curlerToolSkinnedMeshRenderer->SetBlendShapeWeight(kSqueezeShape, _curlingRatio * 100);
-  ToolProgress::Fill(_curlingRatio);
+  // Full comes with the squeeze that finishes, on the frame after the ratio has got there.
+  ToolProgress::Fill(_curlingRatio, false);
   Eyelash& eyelash = EyelashDataHelper::GetEyelash(VelmoraTargetEyeHelper::TargetEyeSide);
   eyelash.SkinnedMeshRenderer().SetBlendShapeWeight(Eyelash::kCurlerShape, _curlingRatio * 100);
 }

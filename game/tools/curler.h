@@ -17,6 +17,8 @@ class Tool_LashCurler : public ToolBase {
 
  private:
   void OnToolApplying() override { CurlTheEyelash(); }
+  /// A hold that let go just as the lashes got there leaves one squeeze to do, and the hand asks for it.
+  void OnToolStoppedApply() override;
   void CurlTheEyelash();
 
   float _curlingRatio = 0;

@@ -126,6 +126,7 @@ void Collider_Tool_Eyebrow::CheckIfPlayHeartParticle() const {
 }
 
 void Collider_Tool_Eyebrow::CheckIfBrushingStateComplated() const {
-  ToolProgress::Fill(static_cast<float>(totalbrushedBlendShape) / totalBlendShape);
+  ToolProgress::Fill(static_cast<float>(totalbrushedBlendShape) / totalBlendShape,
+                     brushedEyelashCount == totalBlendShape);
   if (brushedEyelashCount == totalBlendShape) toolEyelashBrush->BrushCompleted.Emit();
 }

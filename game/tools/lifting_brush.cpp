@@ -48,7 +48,9 @@ void Strokes::OnComplete() {
     Tweens::Complete(jumpTransform.Get());
     TweenPunchPosition(*jumpTransform, kUp * jumpStrength, kHopSeconds, /*vibrato=*/0);
     PlayLashLiftingSound();
-    ToolProgress::Fill(static_cast<float>(++brushedEyelashCount) / toolsMovementAxisData.size());
+    const int strokes = std::ssize(toolsMovementAxisData);
+    ++brushedEyelashCount;
+    ToolProgress::Fill(static_cast<float>(brushedEyelashCount) / strokes, brushedEyelashCount == strokes);
     CheckIfPlayHeartParticle();
   }
   OnlySwipeMovementMechanic::OnComplete();

@@ -22,7 +22,7 @@ class ToolMovementBase : public KZ_Input_InputHandlerWithPlane, public IToolMove
   void SubscribeEvents() override;
   void UnsubscribeEvents() override;
   void Prepare(Eyelash&) override {}
-  bool CanTap() override { return canTap && Tool().IsActivated; }
+  bool CanTap() override { return canTap && Tool().IsActivated && !Tool().IsPressLeftOver(); }
 
   ToolBase& Tool() const { return Owner().RequireComponent<ToolBase>(); }
   Vec3 Velocity() const override { return velocity; }

@@ -152,7 +152,8 @@ void Tool_Ring::ActiveTheTool(Action) {
   eyelashPieceOfRingState = pickedEyelashPiece->GetComponentInChildren<EyelashPieceOfRingState>();
   glue = eyelashPieceOfRingState->glue;
   returnPoint = EyelashInOutToolData.inPosition->Position();
-  ShowHint(TypeOfGuide::HandInfinity);
+  // It waits where the ring comes back to with its piece, rather than going down to the glue and back with it.
+  ShowHint(TypeOfGuide::HandInfinity, EyelashInOutToolData.inPosition.Get());
   Tween::Delay(this, kTouchesGlueAfter,
                [] {
                  Treatment().fingerWithRing->PlayGlueAnimation();
@@ -179,6 +180,7 @@ void Tool_Ring::OnDipped() {
 void Tool_Ring::Activate() {
   IsActivated = canTap = true;
   ToolActivated.Emit();
+  HoldHint(TypeOfGuide::HandInfinity);
   _colliderToolRing->Owner().SetActive(true);
 }
 

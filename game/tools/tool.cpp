@@ -11,6 +11,7 @@
 #include "game/tools/tool_hints.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
+#include "platform/input/input.h"
 #include "platform/tween/motions.h"
 
 void ToolBase::Describe(Fields& fields) {
@@ -26,7 +27,28 @@ void ToolBase::Describe(Fields& fields) {
   fields.Add("rotateGfxOnActivate", rotateGfxOnActivate);
 }
 
-void ToolBase::OnCreate() { SetToolInOutPositionsFromEyelash(VelmoraTargetEyeHelper::TargetEyeSide); }
+void ToolBase::OnCreate() {
+  SetToolInOutPositionsFromEyelash(VelmoraTargetEyeHelper::TargetEyeSide);
+  // Every tool that arrives says so, whichever way it came: flown in, back from the glue or let go of a strip.
+  ToolActivated.Connect(this, &ToolBase::OnActivated);
+}
+
+void ToolBase::OnActivated() {
+  _pressLeftOver = Input::PointerHeld();
+  _strokeProgressed = false;
+  _fillsAtStroke = ToolProgress::fills;
+}
+
+void ToolBase::HandleTap() {
+  _pressLeftOver = false;
+  KZ_Input_InputHandler::HandleTap();
+}
+
+void ToolBase::HandleTapUp() {
+  // The finger that rested on the screen across the tool's arrival hid its hand; lifted, it may see it.
+  if (std::exchange(_pressLeftOver, false)) ReshowHintIfFruitless();
+  KZ_Input_InputHandler::HandleTapUp();
+}
 
 void ToolBase::OnDisable() {
   KZ_Input_InputHandler::OnDisable();
@@ -75,21 +97,22 @@ void ToolBase::ActiveTheTool(Action onCompleteAction) {
                                                                                                }});
 }
 
-void ToolBase::ShowHint(TypeOfGuide gesture) {
+void ToolBase::ShowHint(TypeOfGuide gesture, SceneObject* place) {
   GuidesHelper::ShowHand(gesture);
-  HoldHint(gesture);
+  HoldHint(gesture, place);
 }
 
-void ToolBase::HoldHint(TypeOfGuide shown) {
+void ToolBase::HoldHint(TypeOfGuide shown, SceneObject* place) {
   _hint = shown;
-  KZ_Events_PointGuideHandEvent::Send(Owner());
+  _hintPlace = place ? place : &Owner();
+  KZ_Events_PointGuideHandEvent::Send(*_hintPlace);
 }
 
 void ToolBase::ForgetHint() {
   _hint.reset();
   if (KZ_Guide_GuideWithTypeUI::IsNull()) return;
   KZ_Guide_GuideWithTypeUI& guide = KZ_Guide_GuideWithTypeUI::Instance();
-  if (guide.HandTarget() == &Owner()) guide.Reset();
+  if (guide.HandTarget() && guide.HandTarget() == _hintPlace.Get()) guide.Reset();
 }
 
 void ToolBase::ReshowHintIfFruitless() {

@@ -29,16 +29,23 @@ class ToolBase : public KZ_Input_InputHandler, public IEyelashToolItemPrepare {
   /// `onCompleteAction` runs when the tool has arrived, unless it is deactivated before.
   virtual void ActiveTheTool(Action onCompleteAction);
   virtual void DeactivateTheTool();
-  bool CanTap() override { return canTap && IsActivated; }
+  bool CanTap() override { return canTap && IsActivated && !IsPressLeftOver(); }
+  void HandleTap() override;
+  void HandleTapUp() override;
+
+  /// Whether the finger that is down was down already when the tool arrived. Such a press was meant for what came
+  /// before, the last step's tool or a card of a bar: it works neither the tool nor its mover until it is lifted.
+  bool IsPressLeftOver() const { return _pressLeftOver; }
 
   /// A scripted move, during which the tool cannot be tapped. With `changeCamera` its camera goes along.
   void MoveLocalManually(Vec3 targetPos, float duration, bool changeCamera);
   void MoveWorldManually(Vec3 targetPos, float duration, bool changeCamera);
 
-  /// Shows the hand's gesture over the tool, and again soon after any stroke that got no further.
-  void ShowHint(TypeOfGuide gesture);
+  /// Shows the hand's gesture over the tool, and again soon after any stroke that got no further. With `place`, the
+  /// hand waits over `place` instead, where the tool is on its way to.
+  void ShowHint(TypeOfGuide gesture, SceneObject* place = nullptr);
   /// The same for a hand that has just been shown, as `GuidesHelper::ShowSwipeOutside` shows it.
-  void HoldHint(TypeOfGuide shown);
+  void HoldHint(TypeOfGuide shown, SceneObject* place = nullptr);
   /// Tells that the stroke under way has done something; filling the progress bar tells it too.
   void MarkProgress() { _strokeProgressed = true; }
 
@@ -100,6 +107,7 @@ class ToolBase : public KZ_Input_InputHandler, public IEyelashToolItemPrepare {
 
  private:
   void OnArrived();
+  void OnActivated();
   /// After a stroke, shows why nothing happened.
   void ReshowHintIfFruitless();
   /// Takes the hand away with the tool.
@@ -109,7 +117,9 @@ class ToolBase : public KZ_Input_InputHandler, public IEyelashToolItemPrepare {
   float _toolDelayedTime = 0;
   bool _isTapped = false;
   bool _isOkayButtonActivated = false;
+  bool _pressLeftOver = false;
   std::optional<TypeOfGuide> _hint;
+  Ref<SceneObject> _hintPlace;  ///< The tool's own object, unless the hand waits elsewhere for it.
   bool _strokeProgressed = false;
   int _fillsAtStroke = 0;
 };

@@ -39,7 +39,8 @@ void ToolProgress::ShowEmpty() {
   ToolProgressBar::ResetAction.Emit();
 }
 
-void ToolProgress::Fill(float ratio) {
+void ToolProgress::Fill(float ratio, bool done) {
+  ratio = done ? 1 : std::min(ratio, kMostUnfinished);
   if (std::exchange(shown_, ratio) != ratio) ++fills;
   KZ_Events_UI_ProgressBarFillEvent::Send(kId, ratio, 0);
 }

@@ -23,8 +23,13 @@ class ToolProgress {
  public:
   static constexpr const char* kId = "toolProgressBar";
 
+  /// Short of `done` the bar stops here, so far from its end that it cannot be taken for full.
+  static constexpr float kMostUnfinished = 0.9f;
+
   static void ShowEmpty();
-  static void Fill(float ratio);
+  /// `ratio` from 0 to 1. The bar reads full only once the tool is `done`, so that no player waits at a full bar for
+  /// a step that wants more.
+  static void Fill(float ratio, bool done);
   static void Hide();
 
   /// Counts the fillings that changed the bar, so that a tool can tell that a stroke made progress.

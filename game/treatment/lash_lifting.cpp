@@ -15,7 +15,6 @@ namespace {
 
 using State = VelmoraLashLiftingState;
 
-constexpr float kSpreadEnough = 0.935f;
 constexpr float kLayingSeconds = 1.2f;
 
 }  // namespace
@@ -94,7 +93,7 @@ void State::StartSpreading() {
 void State::OnUpdate() {
   if (!_isSpreadingState) return;
   const float progress = Lifting().Eye().shapesMorpher->Progress;
-  ToolProgress::Fill(progress / kSpreadEnough);
+  ToolProgress::Fill(progress / kSpreadEnough, progress > kSpreadEnough);
   if (progress > kSpreadEnough) LayPad();
 }
 

@@ -44,6 +44,9 @@ class LashLiftStateHolder : public Component {
 /// Glue is laid and spread, a pad goes on, the lashes are swept up onto it, and the pad is peeled off.
 class VelmoraLashLiftingState : public VelmoraBothEyesState {
  public:
+  /// The spread glue's progress beyond which the pad is laid; the bar fills toward it.
+  static constexpr float kSpreadEnough = 0.935f;
+
   void InitState() override;
   void OnExit() override;
   void SubscribeEvents() override;

@@ -4,6 +4,7 @@
 #include "game/character/face.h"
 #include "game/character/timelines.h"
 #include "game/screens/buttons.h"
+#include "game/screens/choose_bar.h"
 #include "game/tools/aiming.h"
 #include "game/tools/eyeliner.h"
 #include "game/tools/upgrader.h"
@@ -66,6 +67,9 @@ void VelmoraMakeUpBaseState::SetTargetMesh(ToolMakeUpBase& tool) const {
 void VelmoraMakeUpBaseState::Offer(const Coat& coat) {
   SetTargetMesh(coat.tool);
   if (!coat.isGiven) {
+    for (UiChooseBarBase* bar : Scene::FindComponents<UiChooseBarBase>(Inactive::Include)) {
+      if (bar->GetID() == coat.barId) bar->suggestedLook = coat.wanted;
+    }
     KZ_Events_ShowUIItemEvent::Send(coat.barId);
     return UIEvents::ShowReminderUI.Emit(coat.tool.toolType);
   }

@@ -1,4 +1,5 @@
 #include "framework/ui/coins.h"
+#include "framework/ui/guide_ui.h"
 #include "game/character/character.h"
 #include "game/character/face.h"
 #include "game/eyelashes/extension_spots.h"
@@ -151,6 +152,8 @@ TEST(Playtest, OneByOne) {
     PickLashes(player, "EyelashPieceBar", 1);
     player.WaitUntil("the glue", [&] { return ring.havePiece; });
     player.Shot("dipped");
+    // The hand waits where the ring comes back to with its piece, rather than going down to the glue with it.
+    EXPECT_EQ(KZ_Guide_GuideWithTypeUI::Instance().HandTarget(), ring.EyelashInOutToolData.inPosition.Get());
     player.WorkUntil([&] { return ring.addedPieceCount == 1 && ring.IsActivated; });
     player.Shot("during");
     player.WorkUntil([&] { return ring.addedPieceCount == 3; });

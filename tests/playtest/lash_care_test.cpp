@@ -198,6 +198,8 @@ TEST(Playtest, Mascara) {
   WaitFor(player, wand);
   player.Shot("before");
   EXPECT_FALSE(player.CanPress("Okay"));
+  // Two colours, and words that say that both go on each eye, since each eye is scored on its own.
+  EXPECT_TRUE(player.Sees("MascaraReminder/EachEye"));
 
   player.TapOn("RoseMascara");
   player.Wait(0.6f);
@@ -239,6 +241,8 @@ TEST(Playtest, MascaraStrokes) {
     Tool_PainterMascara& wand = *Treatment().PaintingStateV2Data->toolPainterMascara;
     WaitFor(player, wand);
     player.Shot("before");
+    EXPECT_TRUE(player.Sees("MascaraReminder"));
+    EXPECT_FALSE(player.Sees("MascaraReminder/EachEye"));
     player.TapOn(std::string(color) + "Mascara");
     player.Wait(0.6f);
     StrokeLashes(player);

@@ -2,9 +2,11 @@
 
 #include "game/eyelashes/eyelash.h"
 #include "game/eyelashes/shapes_morpher.h"
+#include "game/screens/tool_progress_bar.h"
 #include "game/tools/lifting_brush.h"
 #include "game/tools/lifting_glue.h"
 #include "game/tools/lifting_pad.h"
+#include "game/tools/tool_hints.h"
 #include "platform/base/clock.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "tests/support/beautician.h"
@@ -73,6 +75,32 @@ TEST(Playtest, LashLifting) {
   }
   player.Wait(1.5f);
   EXPECT_FALSE(player.Sees("LashLifting"));
+}
+
+// Glue spread to just short of enough leaves the bar short of full: a full bar means that the pad comes.
+TEST(Playtest, LashLiftingBarShortOfFullWhileSpreading) {
+  Beautician player;
+  UseLevels("test/lash_levels#Lift");
+  player.PlayUntil(VelmoraStates::LashLifting);
+  LashLiftStateHolder& lifting = *Treatment().lashLiftStateHolder;
+  ToolBase& spreader = *lifting.glueSpreaderTool;
+  const float& progress = lifting.Eye().shapesMorpher->Progress;
+  player.WaitUntil("the spreader", [&] { return spreader.IsActivated; });
+  const float nearlyEnough = VelmoraLashLiftingState::kSpreadEnough - 0.01f;
+  // To and fro along the lid, slowly, as the spreading technique does; it stops as soon as there is nearly enough.
+  for (int turn = 0; progress < nearlyEnough && turn < 200; ++turn) {
+    const float along = 0.041f + 0.02f * std::sin(turn * 0.6f);
+    player.Grab(spreader);
+    player.Steer(spreader.Owner(), {Outward(EyeSide::Left) * along, 0, spreader.Owner().Position().z}, 0.3f,
+                 Player::kStrokeSpeed / 4, [&] { return progress >= nearlyEnough; });
+  }
+  player.Release();
+  player.Wait(1);
+  player.Shot("nearly");
+  ASSERT_GE(progress, nearlyEnough);
+  ASSERT_LE(progress, VelmoraLashLiftingState::kSpreadEnough);
+  EXPECT_TRUE(spreader.IsActivated);
+  EXPECT_LE(ToolProgressBar::CurrentProgress, ToolProgress::kMostUnfinished + 0.001f);
 }
 
 TEST(Playtest, LashLiftingSkipped) {

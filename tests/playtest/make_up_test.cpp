@@ -1,3 +1,4 @@
+#include "framework/ui/guide_ui.h"
 #include "game/character/face.h"
 #include "game/screens/end_level_screen.h"
 #include "game/tools/attachments.h"
@@ -8,6 +9,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/texture.h"
+#include "platform/ui/rect_transform.h"
 #include "tests/support/beautician.h"
 #include "tests/support/end_screens.h"
 
@@ -115,6 +117,48 @@ int Finish(Beautician& player) {
   player.Wait(2);
   player.Shot("finished");
   return stars;
+}
+
+/// Where the hand of a bar taps, while it shows.
+std::optional<Vec2> TapHand() {
+  const KZ_Guide_GuideWithTypeUI& guide = KZ_Guide_GuideWithTypeUI::Instance();
+  if (!guide.guideOn) return std::nullopt;
+  return Vec2(guide.dotAnimatorHolder->Position());
+}
+
+// The bar's hand taps on the look that she asks for, stays on it while the row is dragged, and brings it back into
+// sight once it has been dragged away.
+TEST(Playtest, ChoiceHandOnTheWish) {
+  Beautician player;
+  Begin(player, "Eyeshadow", EyeshadowMakeUp);
+  const auto card = [&] { return player.Get<RectTransform>("VioletEyeshadow").ScreenRect(); };
+  const auto onWish = [&] { return TapHand() && card().Contains(*TapHand()); };
+  player.WaitUntil("the hand on the wish", onWish, 3);
+  player.Shot("wish");
+
+  const Vec2 before = card().Center();
+  player.Swipe(before + Player::At(0.1f, 0), before - Player::At(0.05f, 0), Player::kStrokeSpeed / 3);
+  player.Wait(1);
+  player.Shot("dragged");
+  EXPECT_GT(glm::distance(card().Center(), before), Player::At(0.05f, 0).x);
+  EXPECT_TRUE(onWish());
+
+  player.Swipe(card().Center() + Player::At(0.3f, 0), card().Center() - Player::At(0.3f, 0));
+  player.WaitUntil(
+      "the wish out of sight", [&] { return !player.CanPress("VioletEyeshadow"); }, 1);
+  player.Shot("away");
+  player.WaitUntil(
+      "the wish in sight again", [&] { return player.CanPress("VioletEyeshadow") && onWish(); }, 5);
+  player.Shot("brought back");
+
+  // And on the inner shade that she asks for, after the lid's.
+  Take(player, "VioletEyeshadow", *EyeTools().eyeShadowTool);
+  Dab(player, *EyeTools().eyeShadowTool, {0.022f, 0});
+  player.TapOn("Okay");
+  const auto gold = [&] { return player.Get<RectTransform>("GoldInnerShade").ScreenRect(); };
+  player.WaitUntil(
+      "the hand on the inner shade", [&] { return TapHand() && gold().Contains(*TapHand()); }, 5);
+  player.Shot("inner shade");
 }
 
 TEST(Playtest, Eyeshadow) {
