@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -96,10 +97,19 @@ void ParallelFor(int count, int leastPerThread, const std::function<void(int fir
   if (!helpers) helpers = std::make_unique<Helpers>(cores - 1);
   const int run = std::max(1, count / (threads * kRunsPerThread));
   std::atomic<int> next = 0;
+  std::mutex failing;
+  std::exception_ptr failure;
   const std::function<void()> takeRuns = [&] {
-    for (int first; (first = next.fetch_add(run)) < count;) work(first, std::min(first + run, count));
+    try {
+      for (int first; (first = next.fetch_add(run)) < count;) work(first, std::min(first + run, count));
+    } catch (...) {
+      next = count;
+      const std::scoped_lock lock(failing);
+      if (!failure) failure = std::current_exception();
+    }
   };
   helpers->Run(threads - 1, takeRuns);
   // Without the fork's handlers, a forked process would find helpers of its parent that it does not have.
   if (!forkWatched) helpers.reset();
+  if (failure) std::rethrow_exception(failure);
 }

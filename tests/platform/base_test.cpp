@@ -1,6 +1,7 @@
 #include <atomic>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "platform/base/callback.h"
@@ -120,6 +121,28 @@ TEST(ParallelFor, CoversEveryItemExactlyOnceWhateverTheCount) {
     for (int call = 0; call < 100; ++call) ExpectEveryItemOnce(1000);
   });
   for (int call = 0; call < 1000; ++call) ExpectEveryItemOnce(64);
+}
+
+TEST(ParallelFor, AThrowReachesTheCallerOnceNoThreadWorksAnyMore) {
+  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "One core shares no work";
+  const std::thread::id caller = std::this_thread::get_id();
+  for (const bool callerThrows : {true, false}) {
+    std::atomic<int> working = 0;
+    int workingAtTheThrow = -1;
+    try {
+      ParallelFor(1000, 1, [&](int, int) {
+        ++working;
+        const bool throws = (std::this_thread::get_id() == caller) == callerThrows;
+        if (!throws) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        --working;
+        if (throws) throw std::runtime_error("A run failed");
+      });
+    } catch (const std::runtime_error&) {
+      workingAtTheThrow = working;
+    }
+    EXPECT_EQ(workingAtTheThrow, 0) << (callerThrows ? "The calling thread threw" : "A helper threw");
+  }
+  ExpectEveryItemOnce(1000);
 }
 
 }  // namespace
