@@ -4,8 +4,11 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
+#include <pthread.h>
+
 #include <atomic>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "platform/render/texture.h"
@@ -18,6 +21,29 @@ constexpr int kTexelsPerEm = 60;
 /// Letters are drawn this many times finer than the atlas, to find their edges.
 constexpr int kFineness = 5;
 constexpr int kSpreadTexels = static_cast<int>(Font::kSpread * kTexelsPerEm);
+
+/// The fonts' drawing threads that may still run. Whoever joins one holds the lock.
+struct DrawingThreads {
+  std::mutex lock;
+  std::set<std::jthread*> threads;
+};
+
+/// Never destroyed, since fonts that the assets keep go after the statics of this file.
+DrawingThreads& Drawing() {
+  static auto* const drawing = new DrawingThreads;
+  return *drawing;
+}
+
+/// A forked process has none of its parent's threads, and would wait for ever to join one. So they end before a fork,
+/// and the letters that they had not drawn yet are drawn when they are first asked for.
+void EndDrawingBeforeFork() {
+  Drawing().lock.lock();
+  for (std::jthread* thread : Drawing().threads) {
+    thread->request_stop();
+    if (thread->joinable()) thread->join();
+  }
+}
+void GoOnAfterFork() { Drawing().lock.unlock(); }
 
 /// Whether a pixel of a drawn letter is inked; those beyond the bitmap are not.
 bool IsInked(const FT_Bitmap& bitmap, int x, int y) {
@@ -92,8 +118,23 @@ struct Font::Face {
 };
 
 struct Font::DrawnAhead {
+  ~DrawnAhead() {
+    const std::scoped_lock lock(Drawing().lock);
+    Drawing().threads.erase(&drawing);
+    drawing.request_stop();
+    if (drawing.joinable()) drawing.join();
+  }
+
+  void Start(std::jthread thread) {
+    [[maybe_unused]] static const int forkWatched =
+        pthread_atfork(&EndDrawingBeforeFork, &GoOnAfterFork, &GoOnAfterFork);
+    const std::scoped_lock lock(Drawing().lock);
+    drawing = std::move(thread);
+    Drawing().threads.insert(&drawing);
+  }
+
   /// The drawn field of `letter`, which is then no longer kept here; none when it has not been drawn yet, or while
-  /// the thread is storing one. A process forked at that moment finds the lock held for good, and draws its own.
+  /// the thread is storing one.
   std::optional<Field> Take(char32_t letter) {
     const std::unique_lock lock(mutex, std::try_to_lock);
     if (!lock) return std::nullopt;
@@ -106,12 +147,16 @@ struct Font::DrawnAhead {
 
   /// So that a finished thread is not left waiting until the font goes: a process may end without that.
   void JoinIfDone() {
-    if (done && drawing.joinable()) drawing.join();
+    if (!done || joined) return;
+    const std::scoped_lock lock(Drawing().lock);
+    if (drawing.joinable()) drawing.join();
+    joined = true;
   }
 
   std::mutex mutex;
   std::unordered_map<char32_t, Field> fields;
   std::atomic<bool> done = false;
+  bool joined = false;
   std::jthread drawing;  ///< Last, so that it stops before the fields go.
 };
 
@@ -123,7 +168,7 @@ std::shared_ptr<Font> Font::Read(const std::string& path) {
   const std::filesystem::path file = Assets::File(name);
   std::shared_ptr<Font> font(new Font);
   if (!font->face_->Open(file)) throw DataError(name + ": not a usable font");
-  font->ahead_->drawing = std::jthread([&ahead = *font->ahead_, file](std::stop_token stop) {
+  font->ahead_->Start(std::jthread([&ahead = *font->ahead_, file](std::stop_token stop) {
     Face face;
     const bool opened = face.Open(file);
     for (char32_t letter = '!'; opened && letter <= '~' && !stop.stop_requested(); ++letter) {
@@ -132,7 +177,7 @@ std::shared_ptr<Font> Font::Read(const std::string& path) {
       ahead.fields.try_emplace(letter, std::move(field));
     }
     ahead.done = true;
-  });
+  }));
   Bitmap atlas(kAtlasSide, kAtlasSide, kWhite.WithAlpha(0));
   for (int i = 0; i < kSolidSide * kSolidSide; ++i) atlas.At(i % kSolidSide, i / kSolidSide) = ToPixel(kWhite);
   font->atlas_ = std::make_shared<Texture>(std::move(atlas));

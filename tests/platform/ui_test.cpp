@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -55,6 +56,25 @@ TEST(Font, LaysEachLetterAsIfDrawnWhenAskedForThoughItsThreadDrawsAhead) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_EQ(ask(*late), soonBoxes);
   EXPECT_TRUE(late->Atlas().Pixels() == soon->Atlas().Pixels());
+}
+
+TEST(Font, AProcessForkedWhileItsThreadDrawsLaysTheSameLettersAndEnds) {
+  const auto ask = [](Font& font) {
+    std::string boxes;
+    for (char32_t letter = '!'; letter <= '~'; ++letter) {
+      const auto& [box, uv] = font.GlyphOf(letter);
+      boxes += fmt::format("{} {} {} {} {} {}|", box.min.x, box.min.y, box.max.x, box.max.y, uv.min.x, uv.max.y);
+    }
+    return boxes;
+  };
+  const std::string drawnAhead = ask(*Font::Read("fonts/Quicksand-Bold"));
+  std::shared_ptr<Font> font = Font::Read("fonts/Quicksand-Bold");
+  InAnotherProcess([&] {
+    alarm(10);  // Rather than wait for ever for a thread that this process does not have.
+    EXPECT_EQ(ask(*font), drawnAhead);
+    font.reset();
+  });
+  EXPECT_EQ(ask(*font), drawnAhead);
 }
 
 TEST(Rectangles, FollowTheirAnchorsAndKeepMovesAcrossAResize) {
