@@ -40,6 +40,8 @@ void PlayWithoutSaving(const std::function<void(OwnSaveFolder&)>& block,
   Beautician player;
   player.WaitForClient();
   block(folder);
+  // What an earlier test in this process told is not this one's.
+  const int toldBefore = LogCount(SaveBanner::kCannotSave);
 
   player.TapToStart();
   // The banner comes at once; the level is in view when the fader has gone.
@@ -52,7 +54,7 @@ void PlayWithoutSaving(const std::function<void(OwnSaveFolder&)>& block,
   EXPECT_GT(earned, 0);
   PassEndScreens(player);
   player.WaitForClient();
-  EXPECT_EQ(LogCount(SaveBanner::kCannotSave), 1);
+  EXPECT_EQ(LogCount(SaveBanner::kCannotSave) - toldBefore, 1);
   EXPECT_EQ(NumberAt(player, "CoinCounter"), earned);
   EXPECT_EQ(OnDisk<KZ_ProgressionSystem_MainProgressionSaveData>().mainProgression, 0);
   EXPECT_EQ(OnDisk<KZ_Coinsystem_CoinSaveData>().coinAmount, 0);
@@ -61,7 +63,7 @@ void PlayWithoutSaving(const std::function<void(OwnSaveFolder&)>& block,
   player.Wait(3);
   EXPECT_EQ(OnDisk<KZ_ProgressionSystem_MainProgressionSaveData>().mainProgression, 1);
   EXPECT_EQ(OnDisk<KZ_Coinsystem_CoinSaveData>().coinAmount, earned);
-  EXPECT_EQ(LogCount(SaveBanner::kCannotSave), 1);
+  EXPECT_EQ(LogCount(SaveBanner::kCannotSave) - toldBefore, 1);
 }
 
 TEST(Playtest, SavesOnAFullDisk) {
@@ -146,22 +148,10 @@ void PlayTheJourney(const std::function<void(int write, WriteStage stage)>& watc
   WatchWrites(nullptr);
 }
 
-/// Runs `body` in a child process and waits for it, whether it ends or is killed.
-void InAChild(const std::function<void()>& body) {
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    body();
-    std::fflush(nullptr);
-    _exit(testing::Test::HasFailure());
-  }
-  waitpid(child, nullptr, 0);
-}
-
 TEST(Playtest, KilledAtEverySave) {
   // What the files hold between writes, in the game that nothing stops: the states that a restart may come back to.
   const std::filesystem::path reference = std::filesystem::path(UserFolder()) / "reference";
-  InAChild([&] {
+  InAnotherProcess([&] {
     std::ofstream out(reference);
     const auto note = [&](int done) {
       const bool settled = !std::filesystem::exists(ApplicationDataPathProvider::Path() / "writes.journal");
@@ -204,13 +194,16 @@ TEST(Playtest, KilledAtEverySave) {
     std::filesystem::remove_all(saves);
     std::filesystem::remove_all(UserFolder() / "preferences.save");
     std::filesystem::create_directories(saves);
-    InAChild([&] {
+    const std::string when =
+        fmt::format("Killed {} write {}", kill.stage == WriteStage::BeforeRename ? "before" : "after", kill.write);
+    const int status = StatusInAnotherProcess([&] {
       PlayTheJourney([&](int write, WriteStage stage) {
         if (write == kill.write && stage == kill.stage) raise(SIGKILL);
       });
     });
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << when << ": the game was not killed";
     // The restart, which finishes what the kill interrupted, and what it finds.
-    InAChild([] {
+    InAnotherProcess([] {
       const Player player(kWithBattles);
       for (const auto& file : std::filesystem::directory_iterator(ApplicationDataPathProvider::Path())) {
         EXPECT_EQ(file.path().extension(), ".save") << file.path() << " is left over";
@@ -220,8 +213,6 @@ TEST(Playtest, KilledAtEverySave) {
       }
     });
     const Holdings found = HoldingsOnDisk();
-    const std::string when =
-        fmt::format("Killed {} write {}", kill.stage == WriteStage::BeforeRename ? "before" : "after", kill.write);
     EXPECT_EQ(found.levels, found.coreLevels) << when;
     // Back to the last settled state, or on to the next.
     const int done = kill.write + (kill.stage == WriteStage::AfterRename);

@@ -65,6 +65,10 @@ void CheckExpectedErrorsCame() {
 }
 
 void InAnotherProcess(const std::function<void()>& body) {
+  EXPECT_EQ(StatusInAnotherProcess(body), 0) << "The other process failed";
+}
+
+int StatusInAnotherProcess(const std::function<void()>& body) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
@@ -77,7 +81,7 @@ void InAnotherProcess(const std::function<void()>& body) {
   }
   int status = -1;
   waitpid(child, &status, 0);
-  EXPECT_EQ(status, 0) << "The other process failed";
+  return status;
 }
 
 void InAFreshGame(const std::function<void()>& body) {

@@ -36,6 +36,8 @@ void CheckExpectedErrorsCame();
 /// Runs `body` in a child process that shares the user folder, as a separate start of the game would. Its failures
 /// fail the test. The calling process must not have made an `Application`.
 void InAnotherProcess(const std::function<void()>& body);
+/// The same, giving back the child's status as `waitpid` tells it, for a body that may be killed.
+int StatusInAnotherProcess(const std::function<void()>& body);
 /// The same, as on a machine that has never run the game.
 void InAFreshGame(const std::function<void()>& body);
 
