@@ -38,8 +38,6 @@ bool Write(const Group& more, KZ_SavingSystem_SaveTogether::IfUnsaved ifUnsaved)
   if (group.empty()) return true;
   std::vector<RecordWrite> writes;
   for (const auto& [file, write] : group) writes.push_back(write);
-  std::error_code noFolder;  // Reported by the writes below.
-  fs::create_directories(ApplicationDataPathProvider::Path(), noFolder);
   const GroupWritten written = WriteRecordFiles(ApplicationDataPathProvider::Path(), writes);
   if (written == GroupWritten::Whole) {
     for (const auto& [file, write] : group) damagedInPlace.erase(file);
@@ -124,11 +122,11 @@ void KZ_SavingSystem_SaveUtility::SaveFile(const std::string& fileName, const Da
 }
 
 void KZ_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists() {
-  std::error_code failure;
-  fs::create_directories(ApplicationDataPathProvider::Path(), failure);
-  if (failure) {
+  try {
+    MakeFolder(ApplicationDataPathProvider::Path());
+  } catch (const std::system_error& failure) {
     // The game plays on, and the first save tries again.
-    Log::Warning("Cannot make the save folder {}: {}", ApplicationDataPathProvider::Path().string(), failure.message());
+    Log::Warning("{}", failure.what());
   }
 }
 

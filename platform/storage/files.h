@@ -5,18 +5,30 @@
 #include <string>
 #include <string_view>
 
+// What changes a file here lasts through a power cut once it returns: the file's content and its folder are synced.
+
 /// The folder of the running program.
 std::filesystem::path ExecutableFolder();
 
 /// This user's folder for the game's saves and preferences. It is made if need be.
 std::filesystem::path UserFolder();
 
+/// Makes the folder, and those above it that are missing. Throws `std::system_error`, naming the folder.
+void MakeFolder(const std::filesystem::path& folder);
+
 /// Throws `std::system_error`, naming the file.
 std::string ReadFile(const std::filesystem::path& file);
 
 /// Replaces the file's content at one stroke: after a failure, a crash or a power cut it holds either what it held
-/// before or all of `content`. Throws `std::system_error`, naming the file.
+/// before or all of `content`. Throws `std::system_error`, naming the file; the file may then already hold `content`,
+/// but not lastingly.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
+
+/// Gives a file, or a folder, another name in the same folder. Throws `std::system_error`, naming it.
+void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// Does nothing when there is no such file. Throws `std::system_error`, naming the file.
+void RemoveFile(const std::filesystem::path& file);
 
 /// Removes what `WriteFileAtomically` leaves in `folder` when the program ends in the middle of it.
 void RemoveUnfinishedWrites(const std::filesystem::path& folder);
@@ -27,3 +39,11 @@ enum class WriteStage { BeforeRename, AfterRename };
 using WriteWatcher = std::function<void(const std::filesystem::path& file, WriteStage stage)>;
 /// For tests only: `watcher` hears every write of `WriteFileAtomically`. An empty one stops the watching.
 void WatchWrites(WriteWatcher watcher);
+
+/// The system calls by which the functions above change files: opening one to write it, writing, syncing it, renaming,
+/// syncing the folder that holds a change, and removing.
+enum class FileCall { Open, Write, SyncFile, Rename, SyncFolder, Unlink };
+/// The `errno` that a call on `path` is to fail with, or 0 to let it be made.
+using FaultInjector = std::function<int(FileCall call, const std::filesystem::path& path)>;
+/// For tests only: `injector` decides every call before it is made. An empty one stops it.
+void InjectFaults(FaultInjector injector);

@@ -120,14 +120,15 @@ bool TryTo(const auto& write) {
 GroupWritten WriteRecordFiles(const std::filesystem::path& folder, const std::vector<RecordWrite>& group) {
   const std::filesystem::path journal = folder / kJournalName;
   const bool together = group.size() > 1;
-  if (together && !TryTo([&] { WriteRecordFile(journal, kJournalRecord, JournalOf(group)); })) {
+  if (!TryTo([&] { MakeFolder(folder); }) ||
+      (together && !TryTo([&] { WriteRecordFile(journal, kJournalRecord, JournalOf(group)); }))) {
     return GroupWritten::Failed;
   }
   bool whole = true;
   for (const RecordWrite& write : group) {
     whole = whole && TryTo([&] { WriteRecordFile(folder / write.fileName, write.recordName, write.fields); });
   }
-  if (whole && together) whole = TryTo([&] { std::filesystem::remove(journal); });
+  if (whole && together) whole = TryTo([&] { RemoveFile(journal); });
   return whole ? GroupWritten::Whole : together ? GroupWritten::Promised : GroupWritten::Failed;
 }
 
@@ -141,7 +142,7 @@ std::vector<RecordWrite> FinishInterruptedWrites(const std::filesystem::path& fo
   } catch (const DataError& error) {
     // Only a journal that was written whole is ever in place, so this one was not written by the game.
     Log::Warning("{}. The writes it held are dropped.", error.what());
-    return TryTo([&] { std::filesystem::remove(journal); }) ? std::vector<RecordWrite>() : group;
+    return TryTo([&] { RemoveFile(journal); }) ? std::vector<RecordWrite>() : group;
   }
   Log::Info("Completing {} saves that the last run left unfinished", group.size());
   return WriteRecordFiles(folder, group) == GroupWritten::Whole ? std::vector<RecordWrite>() : group;

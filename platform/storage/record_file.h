@@ -31,9 +31,9 @@ enum class GroupWritten {
   Failed,    ///< Nothing changed.
 };
 
-/// Writes a group of record files in `folder` so that a crash at any moment changes all of them or none: a group of
-/// more than one goes first into a journal beside them, which `FinishInterruptedWrites` completes. A write that fails
-/// is logged as a warning, never thrown.
+/// Writes a group of record files in `folder`, which it makes if need be, so that a crash or a power cut at any moment
+/// changes all of them or none: a group of more than one goes first into a journal beside them, which
+/// `FinishInterruptedWrites` completes. A write that fails is logged as a warning, never thrown.
 GroupWritten WriteRecordFiles(const std::filesystem::path& folder, const std::vector<RecordWrite>& group);
 
 /// Completes the group whose writing a crash interrupted, if any, and clears away what interrupted writes left. Gives

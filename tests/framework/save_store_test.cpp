@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <optional>
+#include <set>
 
 #include "framework/core/progression.h"
 #include "game/salon.h"
@@ -266,6 +268,105 @@ TEST(SaveStore, ADamagedFileInAReadOnlyFolderReadsAsFreshUntilASaveReplacesIt) {
     EXPECT_TRUE(Saves::RetryUnsaved());
     EXPECT_EQ(SavedNumber(), 8);
   });
+}
+
+}  // namespace
+
+namespace {
+
+std::string_view NameOf(FileCall call) {
+  constexpr std::string_view kNames[] = {"open",  "write", "fsync of the file", "rename", "fsync of the folder",
+                                         "unlink"};
+  return kNames[static_cast<int>(call)];
+}
+
+/// A save of records numbered 2 over records numbered 1, or into a folder that is not there yet.
+struct SaveShape {
+  const char* name;
+  std::vector<std::string> ids;  ///< More than one are saved together.
+  bool intoANewFolder = false;
+};
+
+const SaveShape kShapes[] = {
+    {"a record into a new folder", {"a"}, true}, {"a record", {"a"}}, {"a group", {"a", "b", "c"}}};
+
+void Prepare(const SaveShape& shape) {
+  std::filesystem::remove_all(ApplicationDataPathProvider::Path());
+  for (const std::string& id : shape.ids) {
+    if (!shape.intoANewFolder) Saves::SaveData(Numbered(1, 10), id);
+  }
+}
+
+void Save(const SaveShape& shape) {
+  std::optional<KZ_SavingSystem_SaveTogether> group;
+  if (shape.ids.size() > 1) group.emplace();
+  for (const std::string& id : shape.ids) Saves::SaveData(Numbered(2, 10), id);
+}
+
+struct Call {
+  FileCall call;
+  std::filesystem::path path;
+};
+
+TEST(SaveStore, AFailureAtAnyCallOfASaveIsToldKeepsTheFilesWholeAndPassesOnceItClears) {
+  const std::filesystem::path folder = ApplicationDataPathProvider::Path();
+  for (const SaveShape& shape : kShapes) {
+    std::vector<Call> calls;
+    Prepare(shape);
+    InjectFaults([&](FileCall call, const std::filesystem::path& path) {
+      calls.push_back({call, path});
+      return 0;
+    });
+    Save(shape);
+    InjectFaults(nullptr);
+    // What a power cut must not undo: a folder made, and each new name or removal in it.
+    if (shape.intoANewFolder) {
+      EXPECT_EQ(calls.front().path, UserFolder()) << NameOf(calls.front().call);
+    }
+    for (size_t at = 0; at < calls.size(); ++at) {
+      if (calls[at].call != FileCall::Rename && calls[at].call != FileCall::Unlink) continue;
+      ASSERT_LT(at + 1, calls.size()) << shape.name;
+      EXPECT_EQ(calls[at + 1].call, FileCall::SyncFolder) << shape.name << ", after call " << at;
+      EXPECT_EQ(calls[at + 1].path, folder) << shape.name << ", after call " << at;
+    }
+
+    for (size_t failing = 0; failing < calls.size(); ++failing) {
+      for (const int error : {ENOSPC, EIO, EROFS}) {
+        const std::string when =
+            fmt::format("{}, where the {} of {} and all after it fail with {}", shape.name, NameOf(calls[failing].call),
+                        calls[failing].path.filename().string(), std::strerror(error));
+        Prepare(shape);
+        InAnotherProcess([&] {
+          int told = 0;
+          Saves::SavingFailed.Connect([&] { ++told; });
+          size_t made = 0;
+          InjectFaults([&](FileCall call, const std::filesystem::path&) {
+            return made++ >= failing && call == calls[failing].call ? error : 0;
+          });
+          Save(shape);
+          InjectFaults(nullptr);
+          EXPECT_EQ(told, 1) << when;
+          EXPECT_FALSE(Saves::CanSave()) << when;
+          // The game goes on with what it saved, and the files hold what they held, or all of the new.
+          FinishInterruptedWrites(folder);
+          std::set<int> saved;
+          for (const std::string& id : shape.ids) {
+            EXPECT_EQ(Saves::ReadData<Everything>(id).number, 2) << when;
+            if (std::filesystem::exists(FileOf(Everything::kRecordName + id))) saved.insert(SavedNumber(id));
+          }
+          EXPECT_LE(saved.size(), 1u) << when;
+          EXPECT_EQ(saved.empty(), shape.intoANewFolder && saved.empty()) << when;
+
+          EXPECT_TRUE(Saves::RetryUnsaved()) << when;
+          EXPECT_TRUE(Saves::CanSave()) << when;
+          for (const std::string& id : shape.ids) EXPECT_EQ(SavedNumber(id), 2) << when;
+          for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            EXPECT_EQ(file.path().extension(), ".save") << when;
+          }
+        });
+      }
+    }
+  }
 }
 
 }  // namespace
