@@ -17,9 +17,10 @@ using Group = std::map<std::string, RecordWrite>;  ///< By file name.
 
 /// What was saved and is not in its file yet.
 Group unsaved;
-/// What the open group has saved.
+/// What the open groups have saved.
 Group together;
-int groupDepth = 0;
+/// What `together` held when each open group began, the outermost first.
+std::vector<Group> heldBefore;
 bool failing = false;
 /// Damaged files that could not be moved aside, read as missing until a save replaces them.
 std::set<std::string> damagedInPlace;
@@ -35,7 +36,10 @@ void Fail() {
 bool Write(const Group& more, KZ_SavingSystem_SaveTogether::IfUnsaved ifUnsaved) {
   Group group = unsaved;
   for (const auto& [file, write] : more) group.insert_or_assign(file, write);
-  if (group.empty()) return true;
+  if (group.empty()) {
+    failing = false;  // So that the next failure is told, and tried again, as the first was.
+    return true;
+  }
   std::vector<RecordWrite> writes;
   for (const auto& [file, write] : group) writes.push_back(write);
   const GroupWritten written = WriteRecordFiles(ApplicationDataPathProvider::Path(), writes);
@@ -81,7 +85,7 @@ std::optional<DataNode> Saves::Load(const std::string& fileName) {
 void Saves::Save(const std::string& fileName, DataNode fields) {
   KZ_SavingSystem_SaveUtility::GetFilePath(fileName);  // Refuses a name that would lead out of the folder.
   RecordWrite write{FileNameOf(fileName), fileName, std::move(fields)};
-  if (groupDepth > 0) {
+  if (!heldBefore.empty()) {
     together.insert_or_assign(write.fileName, std::move(write));
   } else {
     Write({{write.fileName, write}}, KZ_SavingSystem_SaveTogether::IfUnsaved::KeepTrying);
@@ -97,21 +101,24 @@ bool Saves::RetryUnsaved() {
 
 KZ_SavingSystem_SaveTogether::KZ_SavingSystem_SaveTogether(IfUnsaved ifUnsaved)
     : ifUnsaved_(ifUnsaved), exceptionsBefore_(std::uncaught_exceptions()) {
-  ++groupDepth;
+  heldBefore.push_back(together);
 }
 
 KZ_SavingSystem_SaveTogether::~KZ_SavingSystem_SaveTogether() {
   if (!open_) return;
   if (std::uncaught_exceptions() == exceptionsBefore_) {
     Commit();
-  } else if (--groupDepth == 0) {
-    together.clear();
+  } else {
+    open_ = false;
+    together = std::move(heldBefore.back());
+    heldBefore.pop_back();
   }
 }
 
 bool KZ_SavingSystem_SaveTogether::Commit() {
   open_ = false;
-  if (--groupDepth > 0) return true;
+  heldBefore.pop_back();
+  if (!heldBefore.empty()) return true;
   const bool saved = Write(std::exchange(together, {}), ifUnsaved_);
   if (!saved && ifUnsaved_ == IfUnsaved::Forget) Forgotten.Emit();
   return saved;

@@ -61,7 +61,8 @@ class KZ_SavingSystem_SavingManager {
 };
 
 /// Makes the records saved while it lives reach their files together, so that however the game ends, all of them are
-/// saved or none. One made while another lives joins that one, and the outer one decides.
+/// saved or none. One made while another lives joins that one, and the outer one decides; but one that an exception
+/// leaves gives up what was saved in it, even when the outer one catches the exception and commits.
 class KZ_SavingSystem_SaveTogether {
  public:
   enum class IfUnsaved {

@@ -369,4 +369,44 @@ TEST(SaveStore, AFailureAtAnyCallOfASaveIsToldKeepsTheFilesWholeAndPassesOnceItC
   }
 }
 
+TEST(SaveStore, AFailureAfterAForgottenGroupIsToldAndTriedAgain) {
+  InAnotherProcess([] {
+    int told = 0;
+    Saves::SavingFailed.Connect([&] { ++told; });
+    InjectFaults([](FileCall call, const std::filesystem::path&) { return call == FileCall::Write ? ENOSPC : 0; });
+    {
+      KZ_SavingSystem_SaveTogether purchase(KZ_SavingSystem_SaveTogether::IfUnsaved::Forget);
+      Saves::SaveData(Numbered(1, 10), "coins");
+      Saves::SaveData(Numbered(1, 10), "bought");
+      EXPECT_FALSE(purchase.Commit());
+    }
+    EXPECT_TRUE(Saves::RetryUnsaved()) << "Nothing waits";
+    Saves::SaveData(Numbered(2, 10), "level");
+    EXPECT_EQ(told, 2);
+    EXPECT_FALSE(Saves::RetryUnsaved());
+    InjectFaults(nullptr);
+    EXPECT_TRUE(Saves::RetryUnsaved());
+    EXPECT_EQ(SavedNumber("level"), 2);
+    EXPECT_FALSE(std::filesystem::exists(FileOf(Everything::kRecordName + std::string("bought"))));
+  });
+}
+
+TEST(SaveStore, AnInnerGroupThatAnExceptionLeavesSavesNothingThoughTheOuterOneCommits) {
+  {
+    const KZ_SavingSystem_SaveTogether outer;
+    Saves::SaveData(Numbered(1, 10), "outer");
+    try {
+      const KZ_SavingSystem_SaveTogether inner;
+      Saves::SaveData(Numbered(2, 10), "outer");
+      Saves::SaveData(Numbered(2, 10), "inner");
+      throw std::runtime_error("The purchase went wrong");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(Saves::ReadData<Everything>("outer").number, 1);
+    EXPECT_EQ(Saves::ReadData<Everything>("inner").number, 7);
+  }
+  EXPECT_EQ(SavedNumber("outer"), 1);
+  EXPECT_FALSE(std::filesystem::exists(FileOf(Everything::kRecordName + std::string("inner"))));
+}
+
 }  // namespace
