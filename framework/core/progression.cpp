@@ -12,6 +12,10 @@ using Saves = KZ_DataControl_UserDataController;
 
 }  // namespace
 
+bool CoresRecord::IsValid() const {
+  return std::ranges::all_of(coreProgressions, [](const auto& entry) { return entry.second >= 0; });
+}
+
 void Manager::UseThisInsteadOfAwake() {
   MainProgression = Saves::ReadData<MainRecord>().mainProgression;
   SubscribeEvents();

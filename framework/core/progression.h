@@ -8,6 +8,8 @@ struct ProgressionStatusEventArgs;
 struct KZ_ProgressionSystem_MainProgressionSaveData : KZ_SavingSystem_SaveData {
   static constexpr const char* kRecordName = "Core.KZ_ProgressionSystem_MainProgressionSaveData";
   void Describe(Fields& fields) { fields.Add("mainProgression", mainProgression); }
+  /// A count of levels.
+  bool IsValid() const { return mainProgression >= 0; }
 
   int mainProgression = 0;
 };
@@ -15,6 +17,8 @@ struct KZ_ProgressionSystem_MainProgressionSaveData : KZ_SavingSystem_SaveData {
 struct KZ_ProgressionSystem_CoreProgressionsSaveData : KZ_SavingSystem_SaveData {
   static constexpr const char* kRecordName = "Core.KZ_ProgressionSystem_CoreProgressionsSaveData";
   void Describe(Fields& fields) { fields.Add("coreProgressions", coreProgressions); }
+  /// Counts of levels.
+  bool IsValid() const;
 
   std::map<std::string, int> coreProgressions;
 };

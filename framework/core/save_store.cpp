@@ -24,6 +24,8 @@ std::vector<Group> heldBefore;
 bool failing = false;
 /// Damaged files that could not be moved aside, read as missing until a save replaces them.
 std::set<std::string> damagedInPlace;
+/// By the name of the record class.
+std::map<std::string, void (*)(const DataNode& fields)> recordChecks;
 
 std::string FileNameOf(const std::string& fileName) { return fileName + KZ_SavingSystem_SaveUtility::kExtension; }
 
@@ -41,7 +43,14 @@ bool Write(const Group& more, KZ_SavingSystem_SaveTogether::IfUnsaved ifUnsaved)
     return true;
   }
   std::vector<RecordWrite> writes;
-  for (const auto& [file, write] : group) writes.push_back(write);
+  for (const auto& [file, write] : group) {
+    // What could not be moved aside at the start stands in the way of its new record when it is a folder.
+    if (damagedInPlace.contains(file) &&
+        MoveAsideIfDamaged(ApplicationDataPathProvider::Path() / file, write.recordName, &SavedRecords::Check)) {
+      damagedInPlace.erase(file);
+    }
+    writes.push_back(write);
+  }
   const GroupWritten written = WriteRecordFiles(ApplicationDataPathProvider::Path(), writes);
   if (written == GroupWritten::Whole) {
     for (const auto& [file, write] : group) damagedInPlace.erase(file);
@@ -57,6 +66,18 @@ bool Write(const Group& more, KZ_SavingSystem_SaveTogether::IfUnsaved ifUnsaved)
 }
 
 }  // namespace
+
+void SavedRecords::Add(std::string name, void (*check)(const DataNode& fields)) {
+  recordChecks.insert_or_assign(std::move(name), check);
+}
+
+void SavedRecords::Check(const std::string& name, const DataNode& fields) {
+  const std::pair<const std::string, void (*)(const DataNode&)>* longest = nullptr;
+  for (const auto& entry : recordChecks) {
+    if (name.starts_with(entry.first) && (!longest || entry.first.size() > longest->first.size())) longest = &entry;
+  }
+  if (longest) longest->second(fields);
+}
 
 fs::path ApplicationDataPathProvider::Path() { return UserFolder() / FolderName; }
 
@@ -138,7 +159,7 @@ void KZ_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists() {
 }
 
 void KZ_GameManagement_MainUserDataSaver::FinishInterruptedSaves() {
-  for (RecordWrite& write : FinishInterruptedWrites(ApplicationDataPathProvider::Path())) {
+  for (RecordWrite& write : FinishInterruptedWrites(ApplicationDataPathProvider::Path(), &SavedRecords::Check)) {
     unsaved.insert_or_assign(write.fileName, std::move(write));
   }
   if (!unsaved.empty()) Fail();
@@ -148,8 +169,8 @@ void KZ_GameManagement_MainUserDataSaver::MoveDamagedFilesAside() {
   std::error_code noFolder;  // Then there is nothing to move.
   const std::vector<fs::path> files(fs::directory_iterator(ApplicationDataPathProvider::Path(), noFolder), {});
   for (const fs::path& file : files) {
-    if (file.extension() == KZ_SavingSystem_SaveUtility::kExtension && fs::is_regular_file(file) &&
-        !MoveAsideIfDamaged(file, file.stem())) {
+    if (file.extension() == KZ_SavingSystem_SaveUtility::kExtension &&
+        !MoveAsideIfDamaged(file, file.stem(), &SavedRecords::Check)) {
       damagedInPlace.insert(file.filename());
     }
   }

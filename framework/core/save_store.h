@@ -7,8 +7,36 @@
 #include "framework/core/singleton.h"
 #include "platform/base/callback.h"
 
-/// The base of a save record: a plain struct with `Describe` and `kRecordName`, which names its file.
+/// The base of a save record: a plain struct with `Describe` and `kRecordName`, which names its file. It may have
+/// `bool IsValid() const`, false when a value lies outside what its owner can take: the file is then damaged.
 struct KZ_SavingSystem_SaveData {};
+
+/// The record classes that the game saves, so that the start can check each file against its class, values and all,
+/// before anything reads it. Each folder registers its own with its types.
+class SavedRecords {
+ public:
+  template <std::derived_from<KZ_SavingSystem_SaveData>... T>
+  static void Register() {
+    (Add(T::kRecordName, [](const DataNode& fields) { Decode<T>(fields); }), ...);
+  }
+
+  /// Throws `DataError` when the registered class that `name` begins with (the rest is an extra id) cannot take
+  /// `fields`. A record of no registered class passes.
+  static void Check(const std::string& name, const DataNode& fields);
+
+  /// Throws `DataError` when the record's class cannot take `fields`.
+  template <class T>
+  static T Decode(const DataNode& fields) {
+    T record = ReadValue<T>(fields);
+    if constexpr (requires { record.IsValid(); }) {
+      if (!record.IsValid()) throw DataError(std::string(T::kRecordName) + " holds a value out of its range");
+    }
+    return record;
+  }
+
+ private:
+  static void Add(std::string name, void (*check)(const DataNode& fields));
+};
 
 class ApplicationDataPathProvider {
  public:
@@ -35,11 +63,12 @@ class KZ_SavingSystem_SaveUtility {
 /// it once until saving works again.
 class KZ_SavingSystem_SavingManager {
  public:
-  /// What was saved last; a fresh record when nothing was.
+  /// What was saved last; a fresh record when nothing was. Throws `DataError` when its file is damaged, which the
+  /// start has moved aside for every registered class.
   template <std::derived_from<KZ_SavingSystem_SaveData> T>
   static T ReadData(const std::string& extraId = "") {
     const std::optional<DataNode> saved = Load(T::kRecordName + extraId);
-    return saved ? ReadValue<T>(*saved) : T();
+    return saved ? SavedRecords::Decode<T>(*saved) : T();
   }
   template <std::derived_from<KZ_SavingSystem_SaveData> T>
   static void SaveData(const T& saveData, const std::string& extraId = "") {
@@ -95,9 +124,11 @@ class KZ_DataControl_UserDataController : public KZ_Patterns_SingletonMono<KZ_Da
 class KZ_GameManagement_MainUserDataSaver {
  public:
   static void CreateDirectoryIfNotExists();
-  /// Writes the records that the last run was saving together when it ended.
+  /// Writes the records that the last run was saving together when it ended, unless some value in them is one that its
+  /// class cannot take: then the journal is moved aside and the files are left as they are.
   static void FinishInterruptedSaves();
-  /// So that a damaged file costs the player that one record, and not the game.
+  /// So that a damaged file costs the player that one record, and not the game: a file that cannot be read, or whose
+  /// values its registered class cannot take, is moved aside, or read as missing when it cannot be moved.
   static void MoveDamagedFilesAside();
   /// Wipes everything when the development settings say so. No saved version is old yet.
   static void DeleteSaveFilesIfOldVersion();

@@ -23,4 +23,6 @@ void RegisterCoreTypes() {
   Types::Register<KZ_Renderer_Material_MaterialAnimator, KZ_Mesh_ConvertToMeshRenderer>();
   Types::Register<KZ_SceneManagement_ScenePreparer, KZ_SceneManagement_EnvironmentSettingsSetter,
                   KZ_Execute_KeyPressedCallbackExecutor, KZ_Execute_LoadcurrentProgressionWhenKeyPressed>();
+  SavedRecords::Register<KZ_ProgressionSystem_MainProgressionSaveData, KZ_ProgressionSystem_CoreProgressionsSaveData,
+                         KZ_SavingSystem_SettingsSaveData, KZ_GameManagement_GameSettingsSaveData>();
 }

@@ -33,6 +33,7 @@ void RegisterExtraTypes() {
   Types::Register<KZ_Effects_ParticleFilterer, KZ_Effects_WinConfettiPlayer, KZ_Extras_ObjectVibrator>();
   Types::Register<KZ_Photo_RenderTextureSaver, KZ_Photo_PhotoSaveAndReload, KZ_Photo_PhotoSaveAndReloadTest>();
   Types::Register<GIFPlayer, GifCreationData, GradientToMaterialSampler, TextureTester>();
+  SavedRecords::Register<KZ_Photo_TextureSaveData>();
   Types::Register<ColorDataContainer, ColorDataProvider, ColorDataTest>();
   Types::Register<DevelopmentView, KZ_Development_CustomGizmo, ArmatureGizmoDrawer, KZ_Extras_RangeBehaviour>();
   Types::Register<KZ_Debug_FPSDisplay, KZ_Debug_FrameRateTester, KZ_Debug_ObjectBasedLogger, KZ_Development_TimeScaler,

@@ -11,6 +11,8 @@ int SaturateCoins(int64_t coins);
 struct KZ_Coinsystem_CoinSaveData : KZ_SavingSystem_SaveData {
   static constexpr const char* kRecordName = "Core.KZ_Coinsystem_CoinSaveData";
   void Describe(Fields& fields) { fields.Add("coinAmount", coinAmount); }
+  /// A saved total is never below 0: spending more than the wallet holds spends nothing.
+  bool IsValid() const { return coinAmount >= 0; }
 
   int coinAmount = 0;
 };

@@ -29,4 +29,5 @@ void RegisterInterfaceTypes() {
   Types::Register<KZ_Guide_GuideWithTypeUI, KZ_Guide_Instructions, KZ_Guide_Guide, KZ_Guide_GuideUIElementActivator,
                   KZ_Guide_GuideWithTypeUIActivator, KZ_Guide_GuidesManager, KZ_Guide_ButtonInstructions>();
   Types::Register<SaveBanner>();
+  SavedRecords::Register<KZ_Coinsystem_CoinSaveData>();
 }

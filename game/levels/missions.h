@@ -15,6 +15,8 @@ struct MissionData {
 struct AnalyticsData : KZ_SavingSystem_SaveData {
   static constexpr const char* kRecordName = "Game.Velmora.Sdk.AnalyticsData";
   void Describe(Fields& fields);
+  /// Numbers count from 0, which no level has had yet.
+  bool IsValid() const { return regularMission.missionID >= 0 && vipMission.missionID >= 0; }
   /// The mission of the kind of level that is running.
   MissionData& GetData();
 

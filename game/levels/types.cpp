@@ -6,6 +6,7 @@
 #include "game/levels/level_client.h"
 #include "game/levels/level_counters.h"
 #include "game/levels/level_funnel.h"
+#include "game/levels/missions.h"
 #include "game/levels/store_visits.h"
 #include "game/levels/timing.h"
 #include "game/levels/unlocks.h"
@@ -19,4 +20,5 @@ void RegisterLevelTypes() {
   Types::Register<TweenUpdater, PhysicsTimeSetter, TimeController>();
   Types::Register<GameStateManager, CharacterInOutManager, LevelClient>();
   Types::Register<StoreOpenTutorialData, StoreOpenerAtLevel>();
+  SavedRecords::Register<StatesUnlockedData, VipLevelsData, StoreOpenSaveData, AnalyticsData>();
 }

@@ -10,6 +10,10 @@ const VipLevelData* VipLevelDataHolder::GetLevelData(int currentLevel) const {
   return found == vipLevelsData.end() ? nullptr : &*found;
 }
 
+bool VipLevelsData::IsValid() const {
+  return std::ranges::all_of(playedVipLevels, [](int level) { return level >= 0; });
+}
+
 bool VipLevelsData::HasLevelPlayed(int level) const {
   return KZ_Utility_CollectionHelper::Contains(playedVipLevels, level);
 }

@@ -27,6 +27,8 @@ class VipLevelDataHolder : public DataAsset {
 struct VipLevelsData : KZ_SavingSystem_SaveData {
   static constexpr const char* kRecordName = "Game.Velmora.VipLevels.VipLevelsData";
   void Describe(Fields& fields) { fields.Add("playedVipLevels", playedVipLevels); }
+  /// Counts of levels.
+  bool IsValid() const;
   bool HasLevelPlayed(int level) const;
   void AddPlayedLevel(int level);
 

@@ -4,6 +4,7 @@
 #include "game/store/purchase_button.h"
 #include "game/store/rooms.h"
 #include "game/store/rooms_bar.h"
+#include "game/store/upgrade_manager.h"
 #include "game/store/world_items.h"
 #include "platform/data/types.h"
 
@@ -17,4 +18,5 @@ void RegisterStoreTypes() {
   Types::Register<StoreOpener, StoreCloser, OpenCloseStoreButton, StoreOpenCloseController>();
   Types::Register<Room, StoreUnlockDataController, StoreRoomManager, StoreInputHandler, StoreRoomsBar, RoomsDot,
                   RoomLockedUI>();
+  SavedRecords::Register<UpgradeSaveData, RoomUnlockData>();
 }

@@ -18,7 +18,8 @@ bool unwritten = false;
 std::filesystem::path File() { return UserFolder() / "preferences.save"; }
 
 Values ReadValues() {
-  const bool readable = !std::filesystem::exists(File()) || MoveAsideIfDamaged(File(), kRecordName);
+  const auto decodes = [](const std::string&, const DataNode& fields) { ReadValue<Values>(fields); };
+  const bool readable = !std::filesystem::exists(File()) || MoveAsideIfDamaged(File(), kRecordName, decodes);
   return readable && std::filesystem::exists(File()) ? ReadValue<Values>(ReadRecordFile(File(), kRecordName))
                                                      : Values();
 }

@@ -59,24 +59,56 @@ DataNode ReadRecordFile(const std::filesystem::path& file, const std::string& re
   return FromJson(json["fields"]);
 }
 
-bool MoveAsideIfDamaged(const std::filesystem::path& file, const std::string& recordName) {
+namespace {
+
+constexpr const char* kStartsAfresh = "this record starts afresh";
+constexpr const char* kStartsAfreshInPlace = "this record starts afresh and replaces it when it is saved";
+constexpr const char* kDropped = "the writes it held are dropped";
+
+bool Exists(const std::filesystem::path& file) {
+  std::error_code unknown;
+  return std::filesystem::symlink_status(file, unknown).type() != std::filesystem::file_type::not_found;
+}
+
+/// Moves a damaged file, or whatever is in its place, out of the way, and keeps it for whoever wants to see what went
+/// wrong. False when it stays. `then` and `otherwise` say what follows for the game.
+bool MoveAside(const std::filesystem::path& file, std::string_view problem, std::string_view then,
+               std::string_view otherwise) {
+  std::filesystem::path aside = file.string() + ".damaged";
+  for (int copy = 2; Exists(aside); ++copy) aside = fmt::format("{}.damaged-{}", file.string(), copy);
   try {
-    ReadRecordFile(file, recordName);
-    return true;
-  } catch (const DataError& error) {
-    std::filesystem::path aside = file.string() + ".damaged";
-    for (int copy = 2; std::filesystem::exists(aside); ++copy)
-      aside = fmt::format("{}.damaged-{}", file.string(), copy);
-    std::error_code failure;
-    std::filesystem::rename(file, aside, failure);
-    if (failure) {
-      Log::Warning("{}. It cannot be moved aside ({}), so this record starts afresh and replaces it when it is saved.",
-                   error.what(), failure.message());
+    RenameFile(file, aside);
+  } catch (const std::system_error& failure) {
+    // When only the folder's sync failed, the file is aside for this run, and is moved again after a power cut.
+    if (Exists(file)) {
+      Log::Warning("{}. It cannot be moved aside ({}), so {}.", problem, failure.code().message(), otherwise);
       return false;
     }
-    Log::Warning("{}. It is kept as {}, and this record starts afresh.", error.what(), aside.filename().string());
-    return true;
   }
+  Log::Warning("{}. It is kept as {}, and {}.", problem, aside.filename().string(), then);
+  return true;
+}
+
+/// What is wrong with a file that `read` reads, if anything.
+std::optional<std::string> ProblemOf(const std::function<void()>& read) {
+  try {
+    read();
+    return std::nullopt;
+  } catch (const DataError& error) {
+    return error.what();
+  } catch (const std::system_error& error) {
+    return error.what();
+  }
+}
+
+}  // namespace
+
+bool MoveAsideIfDamaged(const std::filesystem::path& file, const std::string& recordName, const RecordCheck& check) {
+  const std::optional<std::string> problem = ProblemOf([&] {
+    const DataNode fields = ReadRecordFile(file, recordName);
+    if (check) check(recordName, fields);
+  });
+  return !problem || MoveAside(file, *problem, kStartsAfresh, kStartsAfreshInPlace);
 }
 
 namespace {
@@ -132,17 +164,22 @@ GroupWritten WriteRecordFiles(const std::filesystem::path& folder, const std::ve
   return whole ? GroupWritten::Whole : together ? GroupWritten::Promised : GroupWritten::Failed;
 }
 
-std::vector<RecordWrite> FinishInterruptedWrites(const std::filesystem::path& folder) {
+std::vector<RecordWrite> FinishInterruptedWrites(const std::filesystem::path& folder, const RecordCheck& check) {
   const std::filesystem::path journal = folder / kJournalName;
   TryTo([&] { RemoveUnfinishedWrites(folder); });
-  if (!std::filesystem::exists(journal)) return {};
+  if (!Exists(journal)) return {};
   std::vector<RecordWrite> group;
-  try {
+  const std::optional<std::string> problem = ProblemOf([&] {
     group = GroupOf(ReadRecordFile(journal, kJournalRecord));
-  } catch (const DataError& error) {
-    // Only a journal that was written whole is ever in place, so this one was not written by the game.
-    Log::Warning("{}. The writes it held are dropped.", error.what());
-    return TryTo([&] { RemoveFile(journal); }) ? std::vector<RecordWrite>() : group;
+    if (check) {
+      for (const RecordWrite& write : group) check(write.recordName, write.fields);
+    }
+  });
+  if (problem) {
+    // Only a journal that was written whole, of records that the game made, is ever in place: the game did not write
+    // this one, and what it would write could be worse than what the files hold.
+    MoveAside(journal, *problem, kDropped, kDropped);
+    return {};
   }
   Log::Info("Completing {} saves that the last run left unfinished", group.size());
   return WriteRecordFiles(folder, group) == GroupWritten::Whole ? std::vector<RecordWrite>() : group;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,17 @@
 /// Atomic; see `WriteFileAtomically`.
 void WriteRecordFile(const std::filesystem::path& file, const std::string& recordName, const DataNode& fields);
 
-/// Throws `DataError` when the file is damaged or holds another record.
+/// Throws `DataError` when the file is damaged or holds another record, and `std::system_error` when it cannot be read.
 DataNode ReadRecordFile(const std::filesystem::path& file, const std::string& recordName);
 
-/// Gives a file that `ReadRecordFile` refuses another name beside it, and says so in the log. False when such a file
-/// cannot be moved (its folder cannot be written): it stays, and is to be taken as missing.
-bool MoveAsideIfDamaged(const std::filesystem::path& file, const std::string& recordName);
+/// Throws `DataError` when a record's fields are not what its owner can take. Empty: it takes any.
+using RecordCheck = std::function<void(const std::string& recordName, const DataNode& fields)>;
+
+/// Gives a file that `ReadRecordFile` or `check` refuses, or that cannot be read at all (a folder in its place),
+/// another name beside it, and says so in the log. False when such a file cannot be moved (its folder cannot be
+/// written): it stays, and is to be taken as missing.
+bool MoveAsideIfDamaged(const std::filesystem::path& file, const std::string& recordName,
+                        const RecordCheck& check = nullptr);
 
 /// One record file of a group that is written together.
 struct RecordWrite {
@@ -36,6 +42,8 @@ enum class GroupWritten {
 /// `FinishInterruptedWrites` completes. A write that fails is logged as a warning, never thrown.
 GroupWritten WriteRecordFiles(const std::filesystem::path& folder, const std::vector<RecordWrite>& group);
 
-/// Completes the group whose writing a crash interrupted, if any, and clears away what interrupted writes left. Gives
-/// back what it could not write, whose journal stays; nothing when all is well.
-std::vector<RecordWrite> FinishInterruptedWrites(const std::filesystem::path& folder);
+/// Completes the group whose writing a crash interrupted, if any, and clears away what interrupted writes left. A
+/// journal that cannot be read, or that holds a record which `check` refuses, is moved aside as damaged files are, and
+/// nothing of it is written. Gives back what it could not write, whose journal stays; nothing when all is well.
+std::vector<RecordWrite> FinishInterruptedWrites(const std::filesystem::path& folder,
+                                                 const RecordCheck& check = nullptr);

@@ -251,23 +251,29 @@ TEST(SaveStore, PreferencesThatCannotBeWrittenHoldForTheRunAndAreWrittenOnceTher
 }
 
 TEST(SaveStore, ADamagedFileInAReadOnlyFolderReadsAsFreshUntilASaveReplacesIt) {
-  InAnotherProcess([] {
-    OwnSaveFolder folder;
-    if (!folder.Mounted()) GTEST_SKIP() << "Cannot mount a save folder of the test's own: " << std::strerror(errno);
-    std::ofstream(FileOf(Everything::kRecordName)) << "rubbish";
-    folder.SetReadOnly(true);
-    KZ_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
-    KZ_GameManagement_MainUserDataSaver::FinishInterruptedSaves();
-    KZ_GameManagement_MainUserDataSaver::MoveDamagedFilesAside();
-    EXPECT_EQ(Saves::ReadData<Everything>().number, 7);
-    Saves::SaveData(Everything{.number = 8});
-    EXPECT_EQ(Saves::ReadData<Everything>().number, 8);
-    EXPECT_FALSE(Saves::CanSave());
+  for (const bool aFolder : {false, true}) {
+    InAnotherProcess([aFolder] {
+      OwnSaveFolder folder;
+      if (!folder.Mounted()) GTEST_SKIP() << "Cannot mount a save folder of the test's own: " << std::strerror(errno);
+      if (aFolder) {
+        std::filesystem::create_directories(FileOf(Everything::kRecordName) / "inside");
+      } else {
+        std::ofstream(FileOf(Everything::kRecordName)) << "rubbish";
+      }
+      folder.SetReadOnly(true);
+      KZ_GameManagement_MainUserDataSaver::CreateDirectoryIfNotExists();
+      KZ_GameManagement_MainUserDataSaver::FinishInterruptedSaves();
+      KZ_GameManagement_MainUserDataSaver::MoveDamagedFilesAside();
+      EXPECT_EQ(Saves::ReadData<Everything>().number, 7);
+      Saves::SaveData(Everything{.number = 8});
+      EXPECT_EQ(Saves::ReadData<Everything>().number, 8);
+      EXPECT_FALSE(Saves::CanSave());
 
-    folder.SetReadOnly(false);
-    EXPECT_TRUE(Saves::RetryUnsaved());
-    EXPECT_EQ(SavedNumber(), 8);
-  });
+      folder.SetReadOnly(false);
+      EXPECT_TRUE(Saves::RetryUnsaved());
+      EXPECT_EQ(SavedNumber(), 8);
+    });
+  }
 }
 
 }  // namespace

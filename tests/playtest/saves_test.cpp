@@ -1,5 +1,7 @@
 #include <sys/wait.h>
 
+#include <fmt/ranges.h>
+
 #include <fstream>
 
 #include "framework/core/progression.h"
@@ -7,6 +9,7 @@
 #include "framework/ui/save_banner.h"
 #include "game/levels/level_counters.h"
 #include "game/levels/level_funnel.h"
+#include "game/levels/missions.h"
 #include "game/levels/vip_levels.h"
 #include "game/store/upgrade_manager.h"
 #include "platform/storage/files.h"
@@ -74,6 +77,128 @@ TEST(Playtest, SavesReadOnly) {
   PlayWithoutSaving([](OwnSaveFolder& folder) { folder.SetReadOnly(true); },
                     [](OwnSaveFolder& folder) { folder.SetReadOnly(false); });
 }
+
+/// The records that a player who has played a little has, as the game reads them.
+struct Kept {
+  int levels = 2;
+  std::map<std::string, int> coreLevels{{kTreatmentCore, 2}};
+  bool haptics = false;
+  int mission = 7;
+  int coins = 1234;
+  std::vector<int> vipLevels{5};
+
+  bool operator==(const Kept&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Kept& kept) {
+  out << kept.levels << " levels, " << fmt::format("{}", kept.coreLevels) << " by the cores, haptics " << kept.haptics
+      << ", mission " << kept.mission << ", " << kept.coins << " coins, VIP levels "
+      << fmt::format("{}", kept.vipLevels);
+  return out;
+}
+
+Kept KeptInTheGame() {
+  using Saves = KZ_DataControl_UserDataController;
+  return {Saves::ReadData<KZ_ProgressionSystem_MainProgressionSaveData>().mainProgression,
+          Saves::ReadData<KZ_ProgressionSystem_CoreProgressionsSaveData>().coreProgressions,
+          KZ_SavingSystem_SettingsSaveHelper::GetSettingsSaveData().hapticsOn,
+          Saves::ReadData<AnalyticsData>().regularMission.missionID,
+          Saves::ReadData<KZ_Coinsystem_CoinSaveData>().coinAmount,
+          Saves::ReadData<VipLevelsData>().playedVipLevels};
+}
+
+void SaveKept(const Kept& kept) {
+  using Saves = KZ_DataControl_UserDataController;
+  Saves::SaveData(KZ_ProgressionSystem_MainProgressionSaveData{.mainProgression = kept.levels});
+  Saves::SaveData(KZ_ProgressionSystem_CoreProgressionsSaveData{.coreProgressions = kept.coreLevels});
+  Saves::SaveData(KZ_SavingSystem_SettingsSaveData{.hapticsOn = kept.haptics});
+  AnalyticsData missions;
+  missions.regularMission.missionID = kept.mission;
+  Saves::SaveData(missions);
+  Saves::SaveData(KZ_Coinsystem_CoinSaveData{.coinAmount = kept.coins});
+  Saves::SaveData(VipLevelsData{.playedVipLevels = kept.vipLevels});
+}
+
+/// A record file, and its fields with `{}` where a value goes.
+struct RecordToDamage {
+  std::string record;
+  std::string fields;
+  /// What the game has when this record is read as fresh.
+  std::function<void(Kept&)> afresh;
+};
+
+const char* const kJournal = "journal";
+
+const RecordToDamage kRecordsToDamage[] = {
+    {KZ_ProgressionSystem_MainProgressionSaveData::kRecordName, "{{mainProgression: {}}}",
+     [](Kept& kept) { kept.levels = 0; }},
+    {KZ_ProgressionSystem_CoreProgressionsSaveData::kRecordName, "{{coreProgressions: {{Core1: {}}}}}",
+     [](Kept& kept) { kept.coreLevels.clear(); }},
+    {KZ_SavingSystem_SettingsSaveData::kRecordName, "{{isMute: false, hapticsOn: {}}}",
+     [](Kept& kept) { kept.haptics = true; }},
+    {AnalyticsData::kRecordName,
+     "{{regularMission: {{missionID: {}, isMissionEnded: true}}, vipMission: {{missionID: 0, isMissionEnded: true}}}}",
+     [](Kept& kept) { kept.mission = 0; }},
+    {KZ_Coinsystem_CoinSaveData::kRecordName, "{{coinAmount: {}}}", [](Kept& kept) { kept.coins = 0; }},
+    {VipLevelsData::kRecordName, "{{playedVipLevels: [{}]}}", [](Kept& kept) { kept.vipLevels.clear(); }},
+    // A journal that would give coins and a level more, of which nothing is to be written.
+    {kJournal,
+     fmt::format("{{{{writes: [{{{{file: {0}.save, record: {0}, fields: {{{{coinAmount: {{}}}}}}}}}}, "
+                 "{{{{file: {1}.save, record: {1}, fields: {{{{mainProgression: 3}}}}}}}}]}}}}",
+                 KZ_Coinsystem_CoinSaveData::kRecordName, KZ_ProgressionSystem_MainProgressionSaveData::kRecordName),
+     [](Kept&) {}},
+};
+
+/// Ways to damage a record file: in place of the file, or in place of one of its values.
+struct Damage {
+  const char* name;
+  std::string value;  ///< Empty for the two that replace the file.
+};
+
+const Damage kDamages[] = {{"directory", ""},         {"unreadable", ""}, {"wrong type", "[3]"},
+                           {"out of range", "1e308"}, {"negative", "-1"}, {"huge", "99999999999"}};
+
+/// By the record, so that the table's starts run side by side.
+class DamagedRecords : public testing::TestWithParam<int> {};
+
+TEST_P(DamagedRecords, EachCostsTheStartOnlyThatRecord) {
+  const std::filesystem::path saves = ApplicationDataPathProvider::Path();
+  const RecordToDamage& record = kRecordsToDamage[GetParam()];
+  for (const Damage& damage : kDamages) {
+    const std::string when = fmt::format("{}, {}", record.record, damage.name);
+    std::filesystem::remove_all(saves);
+    SaveKept(Kept());
+    const std::filesystem::path file =
+        record.record == kJournal ? saves / "writes.journal" : KZ_SavingSystem_SaveUtility::GetFilePath(record.record);
+    if (damage.name == std::string("directory")) {
+      std::filesystem::remove(file);
+      std::filesystem::create_directories(file / "inside");
+    } else if (damage.name == std::string("unreadable")) {
+      std::ofstream(file) << "{\"record\": \"" << record.record << "\", \"crc";
+    } else {
+      const std::string fields = fmt::format(fmt::runtime(record.fields), damage.value);
+      WriteRecordFile(file, record.record, DataNode::ParseYaml(fields, "damaged"));
+    }
+    Kept expected;
+    record.afresh(expected);
+
+    InAnotherProcess([&] {
+      Beautician player;
+      player.WaitForClient();
+      EXPECT_EQ(KeptInTheGame(), expected) << when;
+      const std::string coins = KZ_Coinsystem_AbbreviationUtility::AbbreviateNumber(expected.coins);
+      player.WaitUntil(
+          when + ": the counter's coins", [&] { return player.Get<Text>("CoinCounter/Amount").text == coins; }, 5);
+      if (damage.name == std::string("directory")) player.Shot(record.record);
+      player.TapToStart();
+      EXPECT_TRUE(KZ_DataControl_UserDataController::CanSave()) << when;
+      EXPECT_EQ(LogCount(SaveBanner::kCannotSave), 0) << when;
+    });
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged")) << when;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Playtest, DamagedRecords, testing::Range(0, static_cast<int>(std::size(kRecordsToDamage))));
 
 /// What the player has to show for her play, as the save files hold it.
 struct Holdings {
