@@ -125,7 +125,9 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
     errno = cause;
     ThrowErrno("Cannot write", file);
   }
-  if (!SyncFolder(file.parent_path())) ThrowErrno("Cannot write", file);
+  if (!SyncFolder(file.parent_path())) {
+    throw UnsyncedWrite(errno, std::generic_category(), "Cannot sync the folder of " + file.string());
+  }
   Notify(file, WriteStage::AfterRename);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // What changes a file here lasts through a power cut once it returns: the file's content and its folder are synced.
 
@@ -19,9 +20,15 @@ void MakeFolder(const std::filesystem::path& folder);
 /// Throws `std::system_error`, naming the file.
 std::string ReadFile(const std::filesystem::path& file);
 
+/// A write whose file holds all of its content, but which a power cut may still undo: its folder could not be synced.
+class UnsyncedWrite : public std::system_error {
+ public:
+  using system_error::system_error;
+};
+
 /// Replaces the file's content at one stroke: after a failure, a crash or a power cut it holds either what it held
-/// before or all of `content`. Throws `std::system_error`, naming the file; the file may then already hold `content`,
-/// but not lastingly.
+/// before or all of `content`. Throws `std::system_error`, naming the file, and `UnsyncedWrite` when the file holds
+/// `content` already.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
 
 /// Gives a file, or a folder, another name in the same folder. Throws `std::system_error`, naming it.

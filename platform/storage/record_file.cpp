@@ -147,13 +147,26 @@ bool TryTo(const auto& write) {
   }
 }
 
+/// Whether `write` left its file in place, though perhaps not lastingly.
+bool InPlace(const auto& write) {
+  return TryTo([&] {
+    try {
+      write();
+    } catch (const UnsyncedWrite& error) {
+      Log::Warning("{}", error.what());
+    }
+  });
+}
+
 }  // namespace
 
 GroupWritten WriteRecordFiles(const std::filesystem::path& folder, const std::vector<RecordWrite>& group) {
   const std::filesystem::path journal = folder / kJournalName;
   const bool together = group.size() > 1;
-  if (!TryTo([&] { MakeFolder(folder); }) ||
-      (together && !TryTo([&] { WriteRecordFile(journal, kJournalRecord, JournalOf(group)); }))) {
+  if (!TryTo([&] { MakeFolder(folder); })) return GroupWritten::Failed;
+  // A journal in place, even one that a power cut could still take back, is completed by the next start: so the group
+  // goes on, rather than have a purchase in it undone now and done then.
+  if (together && !InPlace([&] { WriteRecordFile(journal, kJournalRecord, JournalOf(group)); })) {
     return GroupWritten::Failed;
   }
   bool whole = true;

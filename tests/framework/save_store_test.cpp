@@ -291,10 +291,13 @@ struct SaveShape {
   const char* name;
   std::vector<std::string> ids;  ///< More than one are saved together.
   bool intoANewFolder = false;
+  KZ_SavingSystem_SaveTogether::IfUnsaved ifUnsaved = KZ_SavingSystem_SaveTogether::IfUnsaved::KeepTrying;
 };
 
-const SaveShape kShapes[] = {
-    {"a record into a new folder", {"a"}, true}, {"a record", {"a"}}, {"a group", {"a", "b", "c"}}};
+const SaveShape kShapes[] = {{"a record into a new folder", {"a"}, true},
+                             {"a record", {"a"}},
+                             {"a group", {"a", "b", "c"}},
+                             {"a purchase", {"a", "b"}, false, KZ_SavingSystem_SaveTogether::IfUnsaved::Forget}};
 
 void Prepare(const SaveShape& shape) {
   std::filesystem::remove_all(ApplicationDataPathProvider::Path());
@@ -305,7 +308,7 @@ void Prepare(const SaveShape& shape) {
 
 void Save(const SaveShape& shape) {
   std::optional<KZ_SavingSystem_SaveTogether> group;
-  if (shape.ids.size() > 1) group.emplace();
+  if (shape.ids.size() > 1) group.emplace(shape.ifUnsaved);
   for (const std::string& id : shape.ids) Saves::SaveData(Numbered(2, 10), id);
 }
 
@@ -352,20 +355,25 @@ TEST(SaveStore, AFailureAtAnyCallOfASaveIsToldKeepsTheFilesWholeAndPassesOnceItC
           Save(shape);
           InjectFaults(nullptr);
           EXPECT_EQ(told, 1) << when;
-          EXPECT_FALSE(Saves::CanSave()) << when;
-          // The game goes on with what it saved, and the files hold what they held, or all of the new.
+          // The game goes on with what it saved, or, for a purchase, with all of it undone.
+          const bool forget = shape.ifUnsaved == KZ_SavingSystem_SaveTogether::IfUnsaved::Forget;
+          const int kept = Saves::ReadData<Everything>(shape.ids.front()).number;
+          EXPECT_TRUE(kept == 2 || (forget && kept == 1)) << when << ": " << kept;
+          EXPECT_EQ(Saves::CanSave(), kept == 1) << when;
+          // The files hold what they held, or all of the new, and the next start what the game went on with.
           FinishInterruptedWrites(folder);
           std::set<int> saved;
           for (const std::string& id : shape.ids) {
-            EXPECT_EQ(Saves::ReadData<Everything>(id).number, 2) << when;
+            EXPECT_EQ(Saves::ReadData<Everything>(id).number, kept) << when;
             if (std::filesystem::exists(FileOf(Everything::kRecordName + id))) saved.insert(SavedNumber(id));
           }
           EXPECT_LE(saved.size(), 1u) << when;
-          EXPECT_EQ(saved.empty(), shape.intoANewFolder && saved.empty()) << when;
+          EXPECT_TRUE(shape.intoANewFolder || !saved.empty()) << when;
+          EXPECT_TRUE(!forget || saved == std::set{kept}) << when;
 
           EXPECT_TRUE(Saves::RetryUnsaved()) << when;
           EXPECT_TRUE(Saves::CanSave()) << when;
-          for (const std::string& id : shape.ids) EXPECT_EQ(SavedNumber(id), 2) << when;
+          for (const std::string& id : shape.ids) EXPECT_EQ(SavedNumber(id), kept) << when;
           for (const auto& file : std::filesystem::directory_iterator(folder)) {
             EXPECT_EQ(file.path().extension(), ".save") << when;
           }
