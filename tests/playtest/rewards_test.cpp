@@ -117,6 +117,25 @@ TEST(Playtest, Rewards) {
   EXPECT_EQ(LogCount("Showing interstitial TipJarNoThanksButton"), 1);
 }
 
+// The second level is one after which the player is asked for a rating, and its last screen is an unlock that flies.
+TEST(Playtest, RateUsHidesBehindTheShelfOfTheLastUnlock) {
+  constexpr int kRateUsLevel = 1;
+  Beautician player({.level = kRateUsLevel});
+  player.TapToStart();
+  player.PlayTreatment();
+  player.TapOn("LevelReward/NoThanks");
+  WaitToSee(player, "UnlockScreen");
+  player.Wait(0.5f);
+  player.Shot("unlock");
+  EXPECT_TRUE(player.CanPress("RateUsButton"));
+  player.WaitUntil("the shelf", [&] { return player.CanPress("ToolShelf/Back"); });
+  player.Wait(1);
+  player.Shot("shelf");
+  EXPECT_FALSE(player.CanPress("RateUsButton"));
+  player.TapOn("ToolShelf/Back");
+  player.WaitUntil("the next client", [&] { return player.Sees("StartScreen"); });
+}
+
 TEST(Playtest, ToolShelf) {
   const auto withLipstick = UnorderedElementsAre("Tweezers", "Lash brush", "Extensions", "Curler", "Lipstick");
   InAnotherProcess([&] {
