@@ -92,6 +92,9 @@ TEST(Playtest, Vip) {
   player.Shot("leaving");
   EXPECT_FALSE(bubbles->IsEmitting());
   EXPECT_FALSE(bubbles->Owner().Parent());
+  player.WaitUntil("the next client", [&] { return player.Sees("StartScreen"); });
+  player.Shot("next-client");
+  EXPECT_EQ(bubbles->ParticleCount(), 0);
   ExpectRegularClient(player, level);
 }
 
