@@ -1,5 +1,6 @@
 #include "framework/ui/coins.h"
 #include "game/character/character.h"
+#include "game/character/outfit_parts.h"
 #include "game/screens/choose_bar.h"
 #include "game/screens/step_choice_bar.h"
 #include "game/treatment/step_choice.h"
@@ -57,6 +58,20 @@ TEST(Playtest, Pose) {
       "the won level", [] { return Beautician::IsScreen(ScreenCode::LevelEndWin); }, 0.5f);
   player.Wait(2);
   player.Shot("after");
+}
+
+// Glasses come off while she is treated, and are back on for the result.
+TEST(Playtest, GlassesComeBackForTheResult) {
+  constexpr int kLevelOfAClientWithGlasses = 5;
+  Beautician player({.level = kLevelOfAClientWithGlasses});
+  player.WaitForClient();
+  std::vector<Glasses*> worn = Beautician::Client().Owner().GetComponentsInChildren<Glasses>();
+  ASSERT_FALSE(worn.empty());
+  player.TapToStart();
+  player.PlayTreatment();
+  player.Wait(2);
+  player.Shot("result");
+  for (const Glasses* glasses : worn) EXPECT_EQ(glasses->Owner().LocalScale(), Vec3(1)) << glasses->Path();
 }
 
 constexpr const char* kChoiceLevel = "test/lash_levels#Choice";
