@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "framework/ui/coins.h"
 #include "game/character/character.h"
 #include "game/character/outfit_parts.h"
@@ -5,6 +7,9 @@
 #include "game/screens/step_choice_bar.h"
 #include "game/treatment/step_choice.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "tests/support/beautician.h"
 #include "tests/support/techniques.h"
 
@@ -82,6 +87,22 @@ TEST(Playtest, ChooseStep) {
   player.PlayUntil(UserChooseState);
   player.Wait(1);
   player.Shot("before");
+  // The hand that shows what to press taps a Use button, below the step's name, which it leaves to be read.
+  player.WaitUntil("the hand", [&] { return player.Get<CanvasGroup>("DotsHand").alpha == 1; });
+  player.Shot("hand");
+  const Vec2 tip = player.Get<RectTransform>("DotsHand/Tip").ScreenRect().Center();
+  int pointedAt = 0;
+  for (const char* card : {"FirstStep", "SecondStep", "ThirdStep"}) {
+    const Rect use = player.Get<RectTransform>(fmt::format("StepChoiceBar/{}/Use", card)).ScreenRect();
+    if (!use.Contains(tip)) continue;
+    ++pointedAt;
+    for (const Text* name : player.Find(fmt::format("StepChoiceBar/{}", card)).GetComponentsInChildren<Text>()) {
+      if (!name->Owner().name.ends_with("Name")) continue;
+      EXPECT_GT(name->Owner().RequireComponent<RectTransform>().ScreenRect().min.y, tip.y + use.Size().y / 2)
+          << name->Path();
+    }
+  }
+  EXPECT_EQ(pointedAt, 1);
   player.TapOn("StepChoiceBar/FirstStep");
   player.PlayUntil(CurlingState);
   player.Wait(1);
