@@ -136,6 +136,22 @@ TEST(Playtest, RateUsHidesBehindTheShelfOfTheLastUnlock) {
   player.WaitUntil("the next client", [&] { return player.Sees("StartScreen"); });
 }
 
+// The name on an unlock's card keeps the blank where "UNLOCKED!" was taken out, and still stands in the middle.
+TEST(Playtest, UnlockedNameStandsInTheMiddleOfItsCard) {
+  constexpr int kEyelinerLevel = 14;
+  Beautician player({.level = kEyelinerLevel});
+  player.TapToStart();
+  player.PlayTreatment();
+  player.TapOn("LevelReward/NoThanks");
+  WaitToSee(player, "UnlockScreen");
+  player.Wait(1.2f);
+  player.Shot("eyeliner");
+  const Text& name = player.Get<Text>("UnlockScreen/Name");
+  EXPECT_EQ(name.text, "EYELINER ");
+  ASSERT_EQ(name.Typeset().lines.size(), 1);
+  EXPECT_EQ(name.Typeset().lines.front().letters, U"EYELINER");
+}
+
 TEST(Playtest, ToolShelf) {
   const auto withLipstick = UnorderedElementsAre("Tweezers", "Lash brush", "Extensions", "Curler", "Lipstick");
   InAnotherProcess([&] {
