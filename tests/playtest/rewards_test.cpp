@@ -34,6 +34,14 @@ int WinRichLevel(Beautician& player) {
   return NumberAt(player, "LevelReward/Earnings");
 }
 
+/// Wins the level, declines the reward's video, and waits for the first unlock.
+void WinUpToTheUnlock(Beautician& player) {
+  player.TapToStart();
+  player.PlayTreatment();
+  player.TapOn("LevelReward/NoThanks");
+  WaitToSee(player, "UnlockScreen");
+}
+
 std::vector<std::string> ToolsOnTheShelf() {
   std::vector<std::string> names;
   for (const ToolShelfStowage* stowage : Scene::FindComponents<ToolShelfStowage>()) {
@@ -121,10 +129,7 @@ TEST(Playtest, Rewards) {
 TEST(Playtest, RateUsHidesBehindTheShelfOfTheLastUnlock) {
   constexpr int kRateUsLevel = 1;
   Beautician player({.level = kRateUsLevel});
-  player.TapToStart();
-  player.PlayTreatment();
-  player.TapOn("LevelReward/NoThanks");
-  WaitToSee(player, "UnlockScreen");
+  WinUpToTheUnlock(player);
   player.Wait(0.5f);
   player.Shot("unlock");
   EXPECT_TRUE(player.CanPress("RateUsButton"));
@@ -140,10 +145,7 @@ TEST(Playtest, RateUsHidesBehindTheShelfOfTheLastUnlock) {
 TEST(Playtest, UnlockedNameStandsInTheMiddleOfItsCard) {
   constexpr int kEyelinerLevel = 14;
   Beautician player({.level = kEyelinerLevel});
-  player.TapToStart();
-  player.PlayTreatment();
-  player.TapOn("LevelReward/NoThanks");
-  WaitToSee(player, "UnlockScreen");
+  WinUpToTheUnlock(player);
   player.Wait(1.2f);
   player.Shot("eyeliner");
   const Text& name = player.Get<Text>("UnlockScreen/Name");
