@@ -2,6 +2,7 @@
 
 #include "framework/ui/coins.h"
 #include "game/character/character.h"
+#include "game/character/face.h"
 #include "game/character/outfit_parts.h"
 #include "game/screens/choose_bar.h"
 #include "game/screens/step_choice_bar.h"
@@ -65,15 +66,29 @@ TEST(Playtest, Pose) {
   player.Shot("after");
 }
 
-// Glasses come off while she is treated, and are back on for the result.
-TEST(Playtest, GlassesComeBackForTheResult) {
+// Glasses come off while she is treated, and are back on for the result. At the reveal her eyes fly open: a lid
+// that rises slowly shows her upper lashes end on, as a thin line, in every frame that it is half open.
+TEST(Playtest, RevealShowsHerWithHerGlassesAndHerEyesOpenAtOnce) {
   constexpr int kLevelOfAClientWithGlasses = 5;
+  constexpr int kMostHalfOpenFrames = 2;
   Beautician player({.level = kLevelOfAClientWithGlasses});
   player.WaitForClient();
   std::vector<Glasses*> worn = Beautician::Client().Owner().GetComponentsInChildren<Glasses>();
   ASSERT_FALSE(worn.empty());
   player.TapToStart();
-  player.PlayTreatment();
+  player.PlayUntil(PaintingState, EyeSide::Right);
+  player.PlayStep();
+  const SkinnedMeshRenderer& face = Beautician::Client().faceWithBlendShapes->SkinnedMeshRenderer();
+  const int lid = face.BlendShapeIndex("BlinkLeft");
+  const auto shut = [&] { return face.BlendShapeWeight(lid); };
+  player.WaitUntil("her eyes shut after the last step", [&] { return shut() == 100; });
+  int halfOpen = 0;
+  player.WaitUntil("her eyes open", [&] {
+    if (std::abs(shut() - 50) < 50 / 3.0f && halfOpen++ == 0) player.Shot("opening");
+    return shut() == 0;
+  });
+  EXPECT_LE(halfOpen, kMostHalfOpenFrames);
+  player.WaitUntil("the result", [] { return Beautician::IsScreen(ScreenCode::LevelEndWin); });
   player.Wait(2);
   player.Shot("result");
   for (const Glasses* glasses : worn) EXPECT_EQ(glasses->Owner().LocalScale(), Vec3(1)) << glasses->Path();
