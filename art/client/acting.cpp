@@ -9,6 +9,9 @@ constexpr float kIdleSeconds = 8;
 constexpr float kPoseSeconds = 8;
 constexpr float kLidSeconds = .4f;
 constexpr float kReactionSeconds = 3;
+/// The finishing camera takes a quarter of a second to draw back.
+constexpr float kLidsOpenAt = .25f;
+constexpr float kLidsFlyOpenSeconds = .12f;
 
 constexpr Grip kOpenHand{};
 constexpr Grip kSoftHand{.1f, .2f, .25f, .28f, .25f};
@@ -66,7 +69,13 @@ Posture Delight(const Posture& from, float time) {
   cheer.arms[0].wrist.y += .025f * beat;
   cheer.arms[1].wrist.y -= .025f * beat;
   cheer.shut.fill(Smoothstep(1.1f, 1.3f, time) * Smoothstep(2, 1.8f, time));
-  return Blend(Blend(from, gasp, Smoothstep(0, .5f, time)), cheer, Smoothstep(.95f, 1.35f, time));
+  Posture gasping = Blend(from, gasp, Smoothstep(0, .5f, time));
+  // Her eyes fly open at the sight, once the camera has drawn back from the close-up: lashes that rise slowly are
+  // seen end on, as if gone, for several frames.
+  const float opening = Smoothstep(kLidsOpenAt, kLidsOpenAt + kLidsFlyOpenSeconds, time);
+  for (size_t eye = 0; eye < gasping.shut.size(); ++eye)
+    gasping.shut[eye] = mix(from.shut[eye], gasp.shut[eye], opening);
+  return Blend(gasping, cheer, Smoothstep(.95f, 1.35f, time));
 }
 
 Posture Dismay(float time) {

@@ -168,6 +168,6 @@ bool Manager::ShouldShowPtivacySettings() const {
 
 void Manager::PrivacySettingsButtonClick() { Publisher::Current().ShowPrivacySettings(); }
 
-void Manager::PrivacyPolicyButtonClick() { Browser::Open(privacyPolicyAddress); }
+std::optional<std::string> Manager::PrivacyPolicyButtonClick() { return Browser::Open(privacyPolicyAddress); }
 
-void Manager::TermsOfUseButtonClick() { Browser::Open(termsOfUseAddress); }
+std::optional<std::string> Manager::TermsOfUseButtonClick() { return Browser::Open(termsOfUseAddress); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/core/singleton.h"
 #include "framework/events/event_listener.h"
 #include "framework/events/vocabulary.h"
@@ -55,8 +57,9 @@ class KZ_Analytics_Manager : public KZ_Patterns_SingletonMono<KZ_Analytics_Manag
   /// Whether the player has answered the question about personalised ads, and so can change her answer.
   bool ShouldShowPtivacySettings() const;
   void PrivacySettingsButtonClick();
-  void PrivacyPolicyButtonClick();
-  void TermsOfUseButtonClick();
+  /// These two give the full address of a page that no browser could show (see `Browser::Open`).
+  std::optional<std::string> PrivacyPolicyButtonClick();
+  std::optional<std::string> TermsOfUseButtonClick();
 
   void SubscribeEvents() override;
   void UnsubscribeEvents() override;

@@ -1,14 +1,26 @@
 #include "framework/ui/options_panel.h"
 
+#include <fmt/core.h>
+
 #include "framework/services/analytics.h"
 #include "framework/services/audio.h"
 #include "framework/services/vibration.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace {
 
 void PlayButtonSound() { KZ_Audio_Manager::Instance().PlaySound(Sound::GeneralButton); }
+
+constexpr std::string_view kPageNotice = "No browser could open this page. You will find it at\n{}\n{}";
+
+/// The address with a line break after its last slash: a text breaks only at blanks, and an address has none.
+std::pair<std::string_view, std::string_view> FolderAndName(std::string_view address) {
+  const size_t slash = address.rfind('/');
+  return slash == address.npos ? std::pair(std::string_view(), address)
+                               : std::pair(address.substr(0, slash + 1), address.substr(slash + 1));
+}
 
 }  // namespace
 
@@ -27,6 +39,10 @@ void KZ_UI_OptionsPanel::Describe(Fields& fields) {
   fields.Require("privacySettingsButton", privacySettingsButton);
   fields.Require("privacyPolicyButton", privacyPolicyButton);
   fields.Require("termsOfUseButton", termsOfUseButton);
+  fields.Add("soundIcon", soundIcon);
+  fields.Add("soundIconOn", soundIconOn);
+  fields.Add("soundIconOff", soundIconOff);
+  fields.Add("pageNotice", pageNotice);
 }
 
 void KZ_UI_OptionsPanel::OnCreate() {
@@ -43,8 +59,10 @@ std::vector<std::pair<Ref<Button>, Action>> KZ_UI_OptionsPanel::ButtonActions() 
           {exitButton, toggle},
           {allScreenExitButton, toggle},
           {privacySettingsButton, {this, [] { KZ_Analytics_Manager::Instance().PrivacySettingsButtonClick(); }}},
-          {privacyPolicyButton, {this, [] { KZ_Analytics_Manager::Instance().PrivacyPolicyButtonClick(); }}},
-          {termsOfUseButton, {this, [] { KZ_Analytics_Manager::Instance().TermsOfUseButtonClick(); }}}};
+          {privacyPolicyButton,
+           {this, [this] { TellWhereThePageIs(KZ_Analytics_Manager::Instance().PrivacyPolicyButtonClick()); }}},
+          {termsOfUseButton,
+           {this, [this] { TellWhereThePageIs(KZ_Analytics_Manager::Instance().TermsOfUseButtonClick()); }}}};
 }
 
 void KZ_UI_OptionsPanel::SubscribeEvents() {
@@ -59,6 +77,7 @@ void KZ_UI_OptionsPanel::UnsubscribeEvents() {
 
 void KZ_UI_OptionsPanel::AppointButtonImages() {
   soundsImage->sprite = KZ_Audio_Manager::IsMute() ? soundsOff : soundsOn;
+  if (soundIcon) soundIcon->sprite = KZ_Audio_Manager::IsMute() ? soundIconOff : soundIconOn;
   vibrationsImage->sprite = Vibration::Instance().isHapticsActive ? vibrationsOn : vibrationsOff;
 }
 
@@ -82,7 +101,16 @@ void KZ_UI_OptionsPanel::OnClick() {
   if (panel->IsActive()) PrivacyAndTerms();
 }
 
+void KZ_UI_OptionsPanel::TellWhereThePageIs(const std::optional<std::string>& address) {
+  if (!pageNotice) return;
+  pageNotice->Owner().SetActive(address.has_value());
+  if (!address) return;
+  const auto [folder, name] = FolderAndName(*address);
+  pageNotice->text = fmt::format(kPageNotice, folder, name);
+}
+
 void KZ_UI_OptionsPanel::PrivacyAndTerms() {
+  TellWhereThePageIs(std::nullopt);
   const bool hasSettings = KZ_Analytics_Manager::Instance().ShouldShowPtivacySettings();
   privacySettingsButton->Owner().SetActive(hasSettings);
   privacyPolicyButton->Owner().SetActive(!hasSettings);

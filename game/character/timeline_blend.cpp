@@ -14,12 +14,16 @@ const std::string& TimelineBlendDirector::Name() const { return Director().Owner
 
 bool TimelineBlendDirector::IsPlaying() const { return Director().IsPlaying(); }
 
+// Paused, a weighted timeline would leave no trace; so it plays on from the same moment in every frame.
+void TimelineBlendDirector::Hold() { heldTime_ = Director().time; }
+
 void TimelineBlendDirector::BuildOutput() {
   if (!Director().timeline) Log::Info("Original Director Output is invalid");
   if (!Director().outputWeight) Director().outputWeight = 0;
 }
 
 void TimelineBlendDirector::BeginBlend(BlendType type, Routine routine) {
+  heldTime_.reset();
   StopAllRoutines();
   BuildOutput();
   currentBlend_ = type;
@@ -44,6 +48,7 @@ void TimelineBlendDirector::Seek(float toTime, float blendDuration) {
 }
 
 void TimelineBlendDirector::OnUpdate() {
+  if (heldTime_) Director().time = *heldTime_;
   if (IsPlaying() && !IsBlending() && _outTime >= 0 && Director().time >= _outTime) {
     BeginBlend(BlendType::Out, BlendOut(_scheduledBlendOutDuration));
   }

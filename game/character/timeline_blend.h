@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "platform/animation/clip.h"
 #include "platform/scene/component.h"
@@ -24,6 +25,9 @@ class TimelineBlendDirector : public Component {
   void Stop(float blendDuration);
   /// Refused during a blend.
   void Seek(float toTime, float blendDuration);
+  /// Keeps the timeline's present moment, at its present weight, until the next `Play`, `Stop` or `Seek`: no blend-out
+  /// comes while it is held.
+  void Hold();
 
   TimelineDirector& Director() const;
   const std::string& Name() const;
@@ -47,6 +51,7 @@ class TimelineBlendDirector : public Component {
   BlendType currentBlend_ = BlendType::None;
   float _outTime = -1;
   float _scheduledBlendOutDuration = 0;
+  std::optional<float> heldTime_;
 };
 
 /// Queues blend directors, and plays one at a time.

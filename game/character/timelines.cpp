@@ -111,6 +111,10 @@ void Controller::PlayPose(int pose) {
   if (pose >= 0 && pose < std::ssize(kPoses)) (TimelineBlendMixer().*kPoses[pose])();
 }
 
+void Controller::HoldPose() {
+  if (const Ref<TimelineBlendDirector> pose = TimelineBlendMixer().Current) pose->Hold();
+}
+
 void Controller::StopPose() { TimelineBlendMixer().StopAll(); }
 
 void Controller::PlayChooseBattleAnim(const std::string& animKey) {

@@ -29,6 +29,8 @@ class CharacterTimelineController : public Component {
 
   /// Poses 0 to 6 fade in over whatever else she does. The pose that was last asked for is not played again.
   void PlayPose(int pose);
+  /// Keeps her in the pose as it is now, as a photo does, until `StopPose`.
+  void HoldPose();
   void StopPose();
   /// "Idle", "Happy" or "Sad"; "Choose" changes nothing.
   void PlayChooseBattleAnim(const std::string& animKey);

@@ -16,6 +16,12 @@ constexpr float kRiseSeconds = 1;
 constexpr float kPointingDelay = kRiseSeconds + 0.2f;
 constexpr float kRepointingSeconds = 4;
 
+/// None while the player cannot see and press the option.
+std::optional<Vec2> HandPlace(const ChooseBarButtonBase& option) {
+  const std::optional<Vec2> pressPoint = UiPointer::PressPoint(option.Owner());
+  return pressPoint ? std::optional(option.PointingPlace(*pressPoint)) : std::nullopt;
+}
+
 }  // namespace
 
 void UiChooseBarBase::Describe(Fields& fields) {
@@ -63,7 +69,7 @@ void UiChooseBarBase::PointAtChoice() {
   Tween::Delay(this, kRepointingSeconds, {this, &UiChooseBarBase::PointAtChoice}).SetId(PointingID());
   if (KZ_Guide_GuideWithTypeUI::IsNull() || KZ_Guide_GuideWithTypeUI::Instance().guideOn) return;
   const ChooseBarButtonBase* option = OptionToPointAt();
-  const std::optional<Vec2> place = option ? UiPointer::PressPoint(option->Owner()) : std::nullopt;
+  const std::optional<Vec2> place = option ? HandPlace(*option) : std::nullopt;
   if (!place) return;
   KZ_Events_SetGuideEvent::Send(TypeOfGuide::DotsHandTap, *place, 1, false);
   pointing_ = true;
@@ -76,7 +82,8 @@ void UiChooseBarBase::OnLateUpdate() {
       KZ_Guide_GuideWithTypeUI::IsNull() ? nullptr : &KZ_Guide_GuideWithTypeUI::Instance();
   // A touch beside the bar took the hand away, and the next hint to show may be another's.
   const bool shows = guide && guide->guideOn;
-  const std::optional<Vec2> place = shows && pointedAt_ ? UiPointer::PressPoint(*pointedAt_) : std::nullopt;
+  const auto* option = pointedAt_ ? pointedAt_->GetComponent<ChooseBarButtonBase>() : nullptr;
+  const std::optional<Vec2> place = shows && option ? HandPlace(*option) : std::nullopt;
   if (place) return guide->dotAnimatorHolder->SetPosition(Vec3(*place, 0));
   // Or the card was scrolled out of sight: the next pointing brings it back, and the hand with it.
   if (shows) guide->Reset();

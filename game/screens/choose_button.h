@@ -17,6 +17,9 @@ class ChooseBarButtonBase : public KZ_UIComponents_UIButton, public IShowAdsButt
   virtual void Init(int number);
 
   virtual bool IsUnlocked() const { return (!onlyAdsCanUnlock && IsUnlockedByDay()) || IsUnlockedByAds(); }
+  /// Where a hand that shows the player what to pick taps: `pressPoint`, the visible place nearest the button's middle,
+  /// unless the option has a part that is plainly meant to be pressed.
+  virtual Vec2 PointingPlace(Vec2 pressPoint) const { return pressPoint; }
   bool IsUnlockedByDay() const;
   virtual bool IsUnlockedByAds() const;
   /// Lasts across runs, under the event name and the id.

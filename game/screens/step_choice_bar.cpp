@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 
 namespace {
 
@@ -55,6 +56,12 @@ void StepButton::SetUnlocked() {
 void StepButton::SetLocked() {
   useButton->SetActive(false);
   ChooseBarButton::SetLocked();
+}
+
+Vec2 StepButton::PointingPlace(Vec2 pressPoint) const {
+  // At its right end, beside the word, which the fingertip would hide.
+  constexpr Vec2 kBesideTheWord{0.85f, 0.3f};
+  return useButton ? useButton->RequireComponent<RectTransform>().ScreenRect().At(kBesideTheWord) : pressPoint;
 }
 
 void StepButton::SetStateString(VelmoraStates step) {

@@ -38,6 +38,8 @@ class UserChooseMechanicChooseButton : public ChooseBarButton<StepChoice> {
   void SetOption(StepChoice option) override { stateChooseAsset = std::move(option); }
   std::string GetEventName() const override { return "UserMechanicChoose"; }
   std::string GetID() const override { return EnumName(Step()); }
+  /// On its Use button, so that the hand, which hangs below its fingertip, leaves the step's name and picture clear.
+  Vec2 PointingPlace(Vec2 pressPoint) const override;
 
   Ref<Image> image;  ///< Shows when the step has no animated preview.
   StepChoice stateChooseAsset;

@@ -5,6 +5,7 @@
 #include "game/levels/unlocks.h"
 #include "platform/base/log.h"
 #include "platform/particles/particle_system.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -15,6 +16,7 @@ using UserData = KZ_DataControl_UserDataController;
 
 constexpr Color kUnlockedTextColor{0.91f, 0.48f, 0.93f};
 constexpr float kTextColorSeconds = 0.3f;
+constexpr float kBackgroundFadeSeconds = 0.3f;
 
 void LogUnlockedCount(float count) { Log::Info("unlocked shelf count is {}", count); }
 
@@ -128,7 +130,18 @@ void ToolShelf::RememberScreen() {
 
 void ToolShelf::DoInAnimation() {
   RememberScreen();
+  // Otherwise what the screen below offers, such as its rate-us button, peeks out beside the panel.
+  background->SetActive(true);
+  if (CanvasGroup* group = background->GetComponent<CanvasGroup>()) {
+    group->alpha = 0;
+    TweenTo(group, group->alpha, 1.0f, kBackgroundFadeSeconds);
+  }
   shelfUIElement->Show();
+}
+
+void ToolShelf::DoOutAnimation() {
+  background->SetActive(false);
+  shelfUIElement->HideImmediate();
 }
 
 void ToolShelf::SetWithTransition() {
@@ -136,6 +149,7 @@ void ToolShelf::SetWithTransition() {
   const auto open = [this] {
     RememberScreen();  // Only now, since a level that was started a moment ago changes the screen during the fade.
     background->SetActive(true);
+    if (CanvasGroup* group = background->GetComponent<CanvasGroup>()) group->alpha = 1;
     KZ_UISystem_UIManager::Instance().SetScreen(screenCode);
     shelfUIElement->ShowImmediate();
     backButton->interactable = true;

@@ -73,8 +73,9 @@ class ToolShelf : public KZ_UISystem_UIScreen {
   ToolShelfStowage* GetStowage(VelmoraStates state) const;
   float maxShelfCount() const { return _stowages.size(); }
 
+  /// Both cover or uncover the screen behind, with all that it offers, as the shelf comes and goes.
   void DoInAnimation();
-  void DoOutAnimation() { shelfUIElement->HideImmediate(); }
+  void DoOutAnimation();
   /// These two change the screen behind a fade.
   void SetWithTransition();
   void ReturnToOldScreen();
@@ -82,7 +83,7 @@ class ToolShelf : public KZ_UISystem_UIScreen {
   Ref<KZ_UISystem_UIElement> shelfUIElement;
   float inDuration = 1;  ///< Of an unlock's flight, and best of the panel's own animation too.
   Ref<Button> backButton;
-  Ref<SceneObject> background;
+  Ref<SceneObject> background;  ///< Covers the whole screen. It fades in with the panel if it has a canvas group.
   bool CanGoOutWithBackButton = true;
   Ref<Image> toolShelfProgressionFill;
   float unlockedShelfCount = 0;

@@ -20,6 +20,8 @@ Routine VelmoraEndState::Finish(bool afterPhoto) {
   constexpr float kAdmiringSeconds = 3;
   KZ_Events_UI_SetScreenEvent::Send(ScreenCode::None);
   if (afterPhoto) {
+    // The reward shows her as the photo caught her, not as she is once the pose has run out.
+    Timelines().HoldPose();
     Timelines().IdlePose();
     co_await Wait::Frame();
   } else {

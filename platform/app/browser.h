@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/base/callback.h"
@@ -12,8 +13,9 @@ class Browser {
   /// Raised with the full address of each page asked for.
   static inline Signal<const std::string&> Requested;
 
-  /// Shows the page. An address without a scheme names a file among the assets, and opens as a `file:` address; one
-  /// that no assets folder has throws `DataError`. An empty address opens nothing, and a browser that fails to start is
-  /// a warning in the log.
-  static void Open(const std::string& address);
+  /// Shows the page. An address without a scheme names a file among the assets, and opens as a `file:` address. An
+  /// empty address opens nothing, and so does one that no assets folder has, which is an error in the log.
+  /// Gives the full address of a page that was asked for but not shown, because no browser could start (a warning in
+  /// the log) or while `enabled` is off, so that the player can be told where it is; none otherwise.
+  static std::optional<std::string> Open(const std::string& address);
 };

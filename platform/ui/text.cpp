@@ -48,7 +48,9 @@ std::vector<Text::Line> BreakLines(std::u32string_view letters, float maxWidth) 
            WidthOf(letters.substr(start, wordEnd(end + 1) - start)) <= maxWidth) {
       end = wordEnd(end + 1);
     }
-    const std::u32string_view line = letters.substr(start, end - start);
+    std::u32string_view line = letters.substr(start, end - start);
+    // A blank that ends a line takes no room, or a centred line would stand left of the middle.
+    line = line.substr(0, line.find_last_not_of(U' ') + 1);
     lines.push_back({std::u32string(line), WidthOf(line)});
     start = end + 1;
   }

@@ -189,6 +189,12 @@ TEST(Text, WrapsAtBlanksAndShrinksToFit) {
   label.text = "Unpronounceable";
   EXPECT_LT(label.Typeset().size, label.size);
   EXPECT_NEAR(label.Typeset().extent.x, 290, 10);
+
+  // Blanks that end a line, as where a word was taken out of a name, take no room: a centred line stays centred.
+  label.text = "Glam  ";
+  const Text::Block spaced = label.Typeset();
+  label.text = "Glam";
+  EXPECT_EQ(spaced.lines.front().width, label.Typeset().lines.front().width);
 }
 
 TEST(Canvas, DrawsFillsMasksAndGroups) {

@@ -97,3 +97,17 @@ TEST(Playtest, TheNextCloseUpComesWithoutTheEmblem) {
 }
 
 }  // namespace
+
+// The lipstick she wishes for stands in the middle of her bubble, where the lash wishes stand.
+TEST(Playtest, WishForLipsIsInTheMiddleOfTheBubble) {
+  constexpr int kLevelOfALipsWish = 18;
+  Beautician player({.level = kLevelOfALipsWish});
+  player.WaitForClient();
+  player.Wait(1);
+  player.Shot("wish");
+  ASSERT_TRUE(player.Sees("LipsWish"));
+  // Every wish has the same place in the bubble.
+  const Rect place = player.Get<RectTransform>("LipsWish").ScreenRect();
+  const Rect lips = player.Get<RectTransform>("LipsWish/Stick").ScreenRect();
+  EXPECT_LT(glm::distance(lips.Center(), place.Center()), 0.05f * place.Size().x);
+}

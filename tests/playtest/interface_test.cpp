@@ -23,6 +23,8 @@ bool IsSwitchedOn(const Player& player, const std::string& setting) {
   return player.Get<Image>(setting + "/Switch").sprite->Name() == "switch_on";
 }
 
+std::string SoundIcon(const Player& player) { return player.Get<Image>("Sound/Icon").sprite->Name(); }
+
 TEST(Playtest, Options) {
   InAnotherProcess([] {
     Player player;
@@ -45,6 +47,15 @@ TEST(Playtest, Options) {
       ASSERT_TRUE(page.starts_with(kFileScheme)) << page;
       EXPECT_THAT(ReadFile(page.substr(kFileScheme.size())), testing::HasSubstr(fmt::format("<h1>{}</h1>", heading)));
     }
+    // Here no browser shows them, so the player is told where the last one is.
+    player.Wait(0.3f);
+    player.Shot("no-browser");
+    EXPECT_TRUE(player.Sees("OptionsPanel/PageNotice"));
+    std::string notice = player.Get<Text>("OptionsPanel/PageNotice").text;
+    EXPECT_THAT(notice, testing::HasSubstr("/pages/\nterms_of_use.html"));
+    std::erase(notice, '\n');
+    EXPECT_THAT(notice, testing::EndsWith("at" + pages[1]));
+    EXPECT_TRUE(player.Get<RectTransform>("OptionsPanel/PageNotice").IsFullyOnScreen());
 
     player.TapOn("Sound/Switch");
     player.TapOn("Vibration/Switch");
@@ -52,8 +63,11 @@ TEST(Playtest, Options) {
     player.Shot("switched-off");
     EXPECT_TRUE(KZ_Audio_Manager::IsMute());
     EXPECT_FALSE(IsSwitchedOn(player, "Sound") || IsSwitchedOn(player, "Vibration"));
+    EXPECT_EQ(SoundIcon(player), "sound_off");
     player.TapOn("OptionsPanel/Close");
     EXPECT_FALSE(player.Sees("OptionsPanel"));
+    player.TapOn("OptionsButton");
+    EXPECT_FALSE(player.Sees("OptionsPanel/PageNotice")) << "Told once, on the page's press";
   });
 
   Player player({.publisher = [](auto& settings) { settings.consent = Consent::Personalized; }, .size = kTallScreen});
@@ -61,6 +75,7 @@ TEST(Playtest, Options) {
   player.Wait(0.5f);
   player.Shot("after-restart");
   EXPECT_TRUE(IsSwitchedOn(player, "Sound"));
+  EXPECT_EQ(SoundIcon(player), "sound");
   EXPECT_FALSE(IsSwitchedOn(player, "Vibration"));
   EXPECT_TRUE(player.CanPress("OptionsPanel/PrivacySettings"));
   EXPECT_FALSE(player.Sees("TermsOfUse"));

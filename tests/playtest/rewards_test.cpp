@@ -34,6 +34,14 @@ int WinRichLevel(Beautician& player) {
   return NumberAt(player, "LevelReward/Earnings");
 }
 
+/// Wins the level, declines the reward's video, and waits for the first unlock.
+void WinUpToTheUnlock(Beautician& player) {
+  player.TapToStart();
+  player.PlayTreatment();
+  player.TapOn("LevelReward/NoThanks");
+  WaitToSee(player, "UnlockScreen");
+}
+
 std::vector<std::string> ToolsOnTheShelf() {
   std::vector<std::string> names;
   for (const ToolShelfStowage* stowage : Scene::FindComponents<ToolShelfStowage>()) {
@@ -115,6 +123,35 @@ TEST(Playtest, Rewards) {
   EXPECT_EQ(SavedCoins(), before + earned);
   EXPECT_EQ(LogCount("Showing interstitial EndLevelScreenNoThanksButton"), 1);
   EXPECT_EQ(LogCount("Showing interstitial TipJarNoThanksButton"), 1);
+}
+
+// The second level is one after which the player is asked for a rating, and its last screen is an unlock that flies.
+TEST(Playtest, RateUsHidesBehindTheShelfOfTheLastUnlock) {
+  constexpr int kRateUsLevel = 1;
+  Beautician player({.level = kRateUsLevel});
+  WinUpToTheUnlock(player);
+  player.Wait(0.5f);
+  player.Shot("unlock");
+  EXPECT_TRUE(player.CanPress("RateUsButton"));
+  player.WaitUntil("the shelf", [&] { return player.CanPress("ToolShelf/Back"); });
+  player.Wait(1);
+  player.Shot("shelf");
+  EXPECT_FALSE(player.CanPress("RateUsButton"));
+  player.TapOn("ToolShelf/Back");
+  player.WaitUntil("the next client", [&] { return player.Sees("StartScreen"); });
+}
+
+// The name on an unlock's card keeps the blank where "UNLOCKED!" was taken out, and still stands in the middle.
+TEST(Playtest, UnlockedNameStandsInTheMiddleOfItsCard) {
+  constexpr int kEyelinerLevel = 14;
+  Beautician player({.level = kEyelinerLevel});
+  WinUpToTheUnlock(player);
+  player.Wait(1.2f);
+  player.Shot("eyeliner");
+  const Text& name = player.Get<Text>("UnlockScreen/Name");
+  EXPECT_EQ(name.text, "EYELINER ");
+  ASSERT_EQ(name.Typeset().lines.size(), 1);
+  EXPECT_EQ(name.Typeset().lines.front().letters, U"EYELINER");
 }
 
 TEST(Playtest, ToolShelf) {

@@ -1,6 +1,8 @@
 #include "framework/core/progression.h"
 #include "framework/core/scene_loader.h"
 #include "framework/ui/coins.h"
+#include "game/character/character.h"
+#include "game/character/face.h"
 #include "game/levels/days.h"
 #include "game/levels/level_counters.h"
 #include "game/levels/level_funnel.h"
@@ -9,9 +11,11 @@
 #include "game/vip/environment_items.h"
 #include "game/vip/vip_start_screen.h"
 #include "platform/particles/particle_system.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/ui/controls.h"
 #include "tests/support/beautician.h"
 #include "tests/support/end_screens.h"
+#include "tests/support/techniques.h"
 
 namespace {
 
@@ -92,6 +96,9 @@ TEST(Playtest, Vip) {
   player.Shot("leaving");
   EXPECT_FALSE(bubbles->IsEmitting());
   EXPECT_FALSE(bubbles->Owner().Parent());
+  player.WaitUntil("the next client", [&] { return player.Sees("StartScreen"); });
+  player.Shot("next-client");
+  EXPECT_EQ(bubbles->ParticleCount(), 0);
   ExpectRegularClient(player, level);
 }
 
@@ -141,6 +148,25 @@ void PlayVip(int index, const std::string& name) {
 }
 
 TEST(Playtest, VipZarvia) { PlayVip(1, "Zarvia"); }
+
+// Her reward shows her as the photo caught her, long after the pose would have run out.
+TEST(Playtest, VipPhotoKeepsHerPose) {
+  constexpr int kWinkAndPeace = 4;
+  constexpr float kLongerThanAPose = 10;
+  Beautician player({.vip = 1});
+  player.TapToStart();
+  player.PlayUntil(VelmoraStates::EndLevelPose);
+  player.Wait(1.5f);
+  PickLashes(player, "EndLevelPoseBar", kWinkAndPeace);
+  player.Wait(1.5f);
+  player.TapOn("Shutter");
+  player.WaitUntil("the reward", [] { return Beautician::IsScreen(ScreenCode::LevelEndWin); });
+  player.Wait(kLongerThanAPose);
+  player.Shot("photo");
+  const SkinnedMeshRenderer& face = Beautician::Client().faceWithBlendShapes->SkinnedMeshRenderer();
+  const auto shut = [&](std::string_view lid) { return face.BlendShapeWeight(face.BlendShapeIndex(lid)); };
+  EXPECT_GT(std::abs(shut("BlinkLeft") - shut("BlinkRight")), 50) << "She winks";
+}
 TEST(Playtest, VipLumeena) { PlayVip(2, "Lumeena"); }
 TEST(Playtest, VipTovarren) { PlayVip(3, "Tovarren"); }
 
