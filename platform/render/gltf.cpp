@@ -363,7 +363,8 @@ class GltfReader {
       Check(std::max(size.x, size.y) <= Texture::kLargestSide, "{} is {} by {} pixels, larger than a texture can be",
             Named("image", index, image.name), size.x, size.y);
       texture = std::make_shared<Texture>(std::move(picture->second));
-      texture->mipmaps = texture->repeat = true;
+      texture->mipmaps = true;
+      texture->wrap = {Wrap::Repeat, Wrap::Repeat};
       return texture;
     }
     // A PNG file among the assets is a texture of its own, which may serve other models too.
