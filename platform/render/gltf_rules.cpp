@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <span>
 #include <stdexcept>
 
@@ -261,7 +262,7 @@ std::string Described(const std::string& kind) {
 
 class Rules {
  public:
-  explicit Rules(const Json& document) : document_(document) {
+  Rules(const Json& document, std::optional<size_t> binarySize) : document_(document), binarySize_(binarySize) {
     const auto used = document.find("extensionsUsed");
     quantized_ = used != document.end() && used->is_array() && std::ranges::count(*used, kQuantization) > 0;
   }
@@ -300,7 +301,8 @@ class Rules {
     }
     CheckAccessors();
     CheckUses();
-    CheckDataUris();
+    CheckSources();
+    CheckIndices();
   }
 
  private:
@@ -370,27 +372,68 @@ class Rules {
     });
   }
 
-  /// A data URI is checked here so that no message ever quotes its content.
-  void CheckDataUris() const {
-    for (const std::string_view path : {"buffers/*/uri", "images/*/uri"}) {
-      ForEach(document_, path, [&](const Json& value, const Where& where) {
-        if (!value.is_string()) Fail("{} is {}, not a text", where.Text(), Quoted(value));
-        const std::string& uri = value.get_ref<const std::string&>();
-        if (!uri.starts_with("data:")) return;
-        constexpr std::string_view kBase64 = ";base64,";
-        const size_t data = uri.find(kBase64);
-        const size_t digits = data == std::string::npos ? data : data + kBase64.size();
-        const size_t end = uri.find_last_not_of('=');
-        if (data == std::string::npos || uri.size() < digits + 1 ||
-            uri.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/", digits) <= end ||
-            uri.size() - end - 1 > 2) {
-          Fail("{} is a data URI ({}) that is not base64", where.Text(), uri.substr(0, std::min(data, kLongestQuote)));
+  /// Where each buffer and picture lies. A data URI is checked here so that no message ever quotes its content.
+  void CheckSources() const {
+    ForEach(document_, "buffers/*", [&](const Json& buffer, const Where& where) {
+      const double length = buffer.at("byteLength").get<double>();
+      const auto uri = buffer.find("uri");
+      if (uri == buffer.end()) {
+        // Only the first buffer of a .glb may have no URI, and its bytes are the BIN chunk's.
+        if (!binarySize_ || where.item != "buffer 0")
+          Fail("{}: it has no uri, and no BIN chunk to lie in", where.Text());
+        if (length > *binarySize_) {
+          Fail("{}: its byteLength is {}, more than the {} bytes of the BIN chunk", where.Text(), length, *binarySize_);
         }
-      });
+        return;
+      }
+      const std::optional<double> held = DataSize(*uri, where, "application/octet-stream application/gltf-buffer");
+      if (held && *held != length) {
+        Fail("{}: its data URI holds {} bytes, and its byteLength is {}", where.Text(), *held, length);
+      }
+    });
+    ForEach(document_, "images/*", [&](const Json& image, const Where& where) {
+      if (image.contains("bufferView") == image.contains("uri")) {
+        Fail("{}: it has {} of uri and bufferView", where.Text(), image.contains("uri") ? "both" : "neither");
+      }
+      if (image.contains("bufferView") && !image.contains("mimeType")) {
+        Fail("{}: it lies in a bufferView, and has no mimeType", where.Text());
+      }
+      if (const auto uri = image.find("uri"); uri != image.end()) DataSize(*uri, where, "image/png image/jpeg");
+    });
+  }
+
+  /// How many bytes a data URI holds, if it is one, of a type among `types`.
+  static std::optional<double> DataSize(const Json& value, const Where& where, std::string_view types) {
+    if (!value.is_string()) Fail("{}: its uri is {}, not a text", where.Text(), Quoted(value));
+    const std::string& uri = value.get_ref<const std::string&>();
+    constexpr std::string_view kData = "data:";
+    constexpr std::string_view kBase64 = ";base64,";
+    if (!uri.starts_with(kData)) return std::nullopt;
+    const size_t data = uri.find(kBase64);
+    const std::string type = uri.substr(kData.size(), std::min(data, kLongestQuote) - kData.size());
+    if (data == std::string::npos || !Among(type, types)) {
+      Fail("{}: its uri is a data URI of \"{}\", and not base64 data of {}", where.Text(), type, types);
     }
+    const size_t digits = data + kBase64.size();
+    const size_t end = std::max(uri.find_last_not_of('='), digits - 1) + 1;
+    if (uri.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/", digits) < end ||
+        uri.size() - end > 2) {
+      Fail("{}: its uri is a data URI of {} whose data is not base64", where.Text(), type);
+    }
+    return std::floor((end - digits) * 6 / 8.0);
+  }
+
+  /// That the indices of each primitive lie in a buffer view, as graphics cards need them to.
+  void CheckIndices() const {
+    ForEach(document_, "meshes/*/primitives/*/indices", [&](const Json& value, const Where& where) {
+      if (!document_.at("accessors").at(value.get<size_t>()).contains("bufferView")) {
+        Fail("{} names accessor {}, which has no bufferView", where.Text(), value.dump());
+      }
+    });
   }
 
   const Json& document_;
+  std::optional<size_t> binarySize_;  ///< Of a .glb's BIN chunk, if it has one.
   bool quantized_ = false;
 };
 
@@ -400,11 +443,18 @@ uint32_t Word(const std::string& content, size_t at) {
   return word;
 }
 
-/// The JSON of a .glb file, once its chunks are known to lie within it, or the whole of a .gltf file.
-std::string_view JsonPart(const std::string& content) {
-  if (!content.starts_with("glTF")) return content;
+/// The JSON of a .glb or a .gltf file, and the size of a .glb's BIN chunk if it has one.
+struct Parts {
+  std::string_view json;
+  std::optional<size_t> binarySize;
+};
+
+/// Checks that a .glb file's chunks lie within it, each a whole number of words.
+Parts PartsOf(const std::string& content) {
+  if (!content.starts_with("glTF")) return {content};
   constexpr size_t kHeader = 12;
   constexpr size_t kChunkHeader = 8;
+  constexpr size_t kWord = 4;
   constexpr uint32_t kJsonChunk = 0x4E4F534A;
   constexpr uint32_t kBinaryChunk = 0x004E4942;
   if (content.size() < kHeader + kChunkHeader) Fail("it ends within its binary header");
@@ -416,26 +466,29 @@ std::string_view JsonPart(const std::string& content) {
   if (Word(content, kHeader + 4) != kJsonChunk) Fail("its first chunk is not JSON");
   if (jsonSize > content.size() - kHeader - kChunkHeader)
     Fail("its JSON chunk of {} bytes runs past its end", jsonSize);
+  if (jsonSize % kWord != 0) Fail("its JSON chunk of {} bytes is not padded to a multiple of 4", jsonSize);
+  const Parts parts{std::string_view(content).substr(kHeader + kChunkHeader, jsonSize)};
   const size_t binary = kHeader + kChunkHeader + jsonSize;
-  if (binary < content.size()) {
-    if (content.size() - binary < kChunkHeader) Fail("it ends within the header of its second chunk");
-    if (Word(content, binary + 4) != kBinaryChunk) Fail("its second chunk is not BIN");
-    if (Word(content, binary) > content.size() - binary - kChunkHeader) {
-      Fail("its BIN chunk of {} bytes runs past its end", Word(content, binary));
-    }
-  }
-  return std::string_view(content).substr(kHeader + kChunkHeader, jsonSize);
+  if (binary == content.size()) return parts;
+  if (content.size() - binary < kChunkHeader) Fail("it ends within the header of its second chunk");
+  if (Word(content, binary + 4) != kBinaryChunk) Fail("its second chunk is not BIN");
+  const size_t binarySize = Word(content, binary);
+  if (binarySize > content.size() - binary - kChunkHeader)
+    Fail("its BIN chunk of {} bytes runs past its end", binarySize);
+  if (binarySize % kWord != 0) Fail("its BIN chunk of {} bytes is not padded to a multiple of 4", binarySize);
+  return {parts.json, binarySize};
 }
 
 }  // namespace
 
 void CheckGltfRules(const std::string& content) {
+  const Parts parts = PartsOf(content);
   Json document;
   try {
-    document = Json::parse(JsonPart(content));
+    document = Json::parse(parts.json);
   } catch (const Json::parse_error& fault) {
     Fail("its JSON is broken at byte {}", fault.byte);
   }
   if (!document.is_object()) Fail("its JSON is not an object");
-  Rules(document).Check();
+  Rules(document, parts.binarySize).Check();
 }

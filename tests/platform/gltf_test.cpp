@@ -413,7 +413,23 @@ TEST(Gltf, AFaultyFileIsRefusedWithAMessageThatNamesTheFault) {
       // Sheared by 13% along x.
       {"node 1 \"Body\": its matrix shears",
        [](File& f) { f.document["nodes"][1]["matrix"] = {1, 0, 0, 0, 0.13, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; }},
-      {"buffer 0: uri is a data URI (data:application/octet-stream) that is not base64",
+      {"buffer 0: its data URI holds 3 bytes, and its byteLength is",
+       [](File& f) {
+         f.document["buffers"] = {
+             {{"byteLength", f.buffer.size()}, {"uri", "data:application/gltf-buffer;base64,AAAA"}}};
+       }},
+      {"buffer 0: its uri is a data URI of \"text/html\", and not base64 data of",
+       [](File& f) {
+         f.document["buffers"] = {{{"byteLength", 4}, {"uri", "data:text/html;base64,AAAA"}}};
+       }},
+      {"buffer 0: it has no uri, and no BIN chunk to lie in",
+       [](File& f) {
+         f.document["buffers"] = {{{"byteLength", f.buffer.size()}}};
+       }},
+      {"image 0: it has neither of uri and bufferView", [](File& f) { f.Add("images", Json::object()); }},
+      {"mesh 0 \"Body\": primitives/0/indices names accessor 4, which has no bufferView",
+       [](File& f) { f.document["accessors"][4].erase("bufferView"); }},
+      {"buffer 0: its uri is a data URI of application/octet-stream whose data is not base64",
        [](File& f) {
          f.document["buffers"] = {{{"byteLength", f.buffer.size()},
                                    {"uri", "data:application/octet-stream;base64,*" + Base64(std::string(5000, 'x'))}}};
@@ -435,8 +451,13 @@ TEST(Gltf, AFaultyFileIsRefusedWithAMessageThatNamesTheFault) {
     EXPECT_LE(message.size(), kLongestRefusal) << fault;
   }
   const std::string whole = Triangle().Binary();
+  // The buffer's byteLength made all nines, of as many digits.
+  std::string longer = whole;
+  const size_t length = longer.find(R"("buffers":[{"byteLength":)") + 25;
+  longer.replace(length, longer.find('}', length) - length, longer.find('}', length) - length, '9');
   for (const auto& [fault, content] :
        {std::pair{"its binary header gives it", whole.substr(0, whole.size() - 4)},
+        {"buffer 0: its byteLength is 999, more than the 188 bytes of the BIN chunk", longer},
         {"its JSON is broken at byte 2", "{]"},
         {"its JSON chunk of 65535 bytes runs past its end", whole.substr(0, 12) + "\xFF\xFF" + whole.substr(14)}}) {
     EXPECT_THAT(FailureOf([&] { ReadGltf(content, "models"); }), HasSubstr(fault));
