@@ -6,6 +6,9 @@ in vec3 toEye;
 in vec2 uv;
 in vec4 color;
 in vec4 litColor;
+#if defined(TWO_SIDED) && defined(MATTE)
+in vec4 backLitColor;
+#endif
 
 uniform sampler2D picture;
 uniform sampler2D _NormalMap;
@@ -13,6 +16,8 @@ uniform vec3 toLight;
 uniform vec4 lightColor;
 uniform vec4 ambient;
 uniform vec4 _EmissionColor;
+uniform sampler2D _EmissionMap;
+uniform float _Cutoff;
 uniform float _Glossiness;
 uniform float _Metallic;
 
@@ -57,11 +62,18 @@ float Surroundings(vec3 direction) {
 void main() {
 #ifdef MATTE
   vec4 base = litColor;
+#ifdef TWO_SIDED
+  if (!gl_FrontFacing) base = backLitColor;
+#endif
 #else
   vec4 base = color;
 #endif
 #ifdef TEXTURED
   base *= texture(picture, uv);
+#endif
+#ifdef ALPHA_CUT
+  // What is clearer than the cut-off is not there, and the rest is opaque.
+  if (base.a < _Cutoff) discard;
 #endif
   vec3 lit = base.rgb;
 
@@ -92,7 +104,11 @@ void main() {
 #endif
 #endif
 
-  result = vec4(lit + _EmissionColor.rgb, base.a);
+  vec3 glow = _EmissionColor.rgb;
+#ifdef EMISSION_MAP
+  glow *= texture(_EmissionMap, uv).rgb;
+#endif
+  result = vec4(lit + glow, base.a);
 #ifdef OPAQUE
   result.a = 1.0;
 #endif

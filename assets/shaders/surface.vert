@@ -19,6 +19,9 @@ out vec3 toEye;
 out vec2 uv;
 out vec4 color;
 out vec4 litColor;
+#if defined(TWO_SIDED) && defined(MATTE)
+out vec4 backLitColor;
+#endif
 
 void main() {
   position = vec4(vertexPosition, 1.0) * toWorld;
@@ -31,4 +34,8 @@ void main() {
   uv = vertexUv;
   color = vertexColor * tint * _Color;
   litColor = color * vec4(mix(ambient.rgb, lightColor.rgb, smoothstep(-0.25, 1.0, dot(normal, toLight))), 1.0);
+#if defined(TWO_SIDED) && defined(MATTE)
+  // The back of a two-sided surface faces the other way.
+  backLitColor = color * vec4(mix(ambient.rgb, lightColor.rgb, smoothstep(-0.25, 1.0, -dot(normal, toLight))), 1.0);
+#endif
 }

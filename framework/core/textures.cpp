@@ -26,7 +26,7 @@ std::shared_ptr<Texture> KZ_Renderer_Texture_TextureUtility::ToTexture2D(const T
 std::shared_ptr<Texture> KZ_Renderer_Texture_TextureUtility::Copy(const Texture& texture) {
   const std::shared_ptr<Texture> copy = ToTexture2D(texture);
   copy->mipmaps = texture.mipmaps;
-  copy->repeat = texture.repeat;
+  copy->wrap = texture.wrap;
   return copy;
 }
 

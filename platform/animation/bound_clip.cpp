@@ -38,6 +38,16 @@ Vec4 BoundClip::Track::At(float time) const {
   const size_t after = std::ranges::upper_bound(keys, time, {}, &AnimationClip::Track::Key::time) - keys.begin();
   const size_t from = after == 0 ? 0 : after - 1;
   const size_t to = std::min(after, keys.size() - 1);
+  if (const auto& tangents = source->tangents; !tangents.empty() && from != to) {
+    // The cubic Hermite spline through the two keys, whose tangents are scaled to the time between them.
+    const float span = keys[to].time - keys[from].time;
+    const float s = InverseLerp(keys[from].time, keys[to].time, time);
+    const float s2 = s * s;
+    const float s3 = s2 * s;
+    return property->Normalized((2 * s3 - 3 * s2 + 1) * keys[from].value +
+                                span * (s3 - 2 * s2 + s) * tangents[from][1] + (3 * s2 - 2 * s3) * keys[to].value +
+                                span * (s3 - s2) * tangents[to][0]);
+  }
   const float share = property->Glides() ? Eased(keys[to].ease, InverseLerp(keys[from].time, keys[to].time, time)) : 0;
   return written.empty() ? property->Mix(keys[from].value, keys[to].value, share)
                          : property->FromKey(glm::mix(written[from], written[to], share));

@@ -64,6 +64,7 @@ void AnimationClip::AddModelTracks(const DataNode& path) {
   for (const Model::Channel& channel : animation->second) {
     Track& track = allTracks_.emplace_back(channel.node, PropertyOf(channel));
     for (size_t i = 0; i < channel.times.size(); ++i) track.keys.push_back({channel.times[i], channel.values[i]});
+    track.tangents = channel.tangents;
   }
 }
 

@@ -32,6 +32,8 @@ class AnimationClip : public DataAsset {
     Ease ease = Ease::Linear;
     DataNode written;  ///< The keys as the file has them; nothing for a model's track.
     std::vector<Key> keys;
+    /// Of a model's cubic spline, each key's in- and out-tangent, in change a second; then the keys' eases are unused.
+    std::vector<std::array<Vec4, 2>> tangents;
   };
 
   struct Event {

@@ -163,6 +163,10 @@ Vec4 AnimatedProperty::Mix(Vec4 from, Vec4 to, float share) const {
   return glm::mix(from, to, share);
 }
 
+Vec4 AnimatedProperty::Normalized(Vec4 sum) const {
+  return kind_ == Kind::Rotation && glm::length(sum) > 0 ? glm::normalize(sum) : sum;
+}
+
 Vec4 AnimatedProperty::Underlying() const {
   if (!target_) return under_;
   const Vec4 present = get_();

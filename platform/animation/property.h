@@ -24,6 +24,8 @@ class AnimatedProperty : public std::enable_shared_from_this<AnimatedProperty> {
   /// Whether there are values between two keys.
   bool Glides() const { return kind_ != Kind::Jumping; }
   Vec4 Mix(Vec4 from, Vec4 to, float share) const;
+  /// A value that a sum of others gave, as the property takes it: a rotation is brought back to unit length.
+  Vec4 Normalized(Vec4 sum) const;
 
   /// The value that the object has apart from overlays.
   Vec4 Underlying() const;

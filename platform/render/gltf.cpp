@@ -7,6 +7,7 @@
 #include <numeric>
 #include <set>
 
+#include "platform/render/gltf_rules.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
@@ -16,17 +17,23 @@ namespace {
 
 constexpr size_t kMostElements = 1 << 22;
 constexpr float kFullWeight = 100;
-/// A cubic spline is followed by this many straight steps from each key to the next.
-constexpr int kSplineSteps = 16;
 /// How far from 1 a vertex's weights may sum, as weights stored in bytes do.
 constexpr float kWeightSlack = 0.02f;
+/// How far, as a share of its largest column, a node's matrix may lie from the one that its parts make again: about
+/// what numbers written with six digits lose.
+constexpr float kMatrixSlack = 1e-4f;
+/// The longest message of the parser's that a refusal passes on.
+constexpr size_t kLongestMessage = 160;
 /// A buffer view's stride is a multiple of 4 up to this.
 constexpr size_t kLongestStride = 252;
 /// glTF is right-handed; negating x turns it into our space.
 constexpr Vec3 kMirror{-1, 1, 1};
 constexpr Vec4 kMirrorRotation{1, -1, -1, 1};
-/// Extensions that a file may require, since reading without them loses nothing that the game draws.
-const std::set<std::string> kUnderstood{"KHR_materials_unlit", "KHR_mesh_quantization"};
+/// Extensions that are read, so that a file may require them.
+const std::set<std::string> kUnderstood{"KHR_materials_unlit", "KHR_mesh_quantization", "KHR_texture_transform"};
+constexpr const char* kTextureTransform = "KHR_texture_transform";
+/// More sets of uvs than any tool writes.
+constexpr int kMostUvSets = 64;
 
 template <class... Parts>
 void Check(bool sound, fmt::format_string<Parts...> fault, Parts&&... parts) {
@@ -43,8 +50,13 @@ auto Within(const std::string& where, Work work) -> decltype(work()) {
   }
 }
 
+/// A text of the file's, cut short enough for a message.
+std::string Shortened(const std::string& text, size_t longest = 40) {
+  return text.size() > longest ? text.substr(0, longest) + "..." : text;
+}
+
 std::string Named(std::string_view kind, size_t index, const std::string& name) {
-  return name.empty() ? fmt::format("{} {}", kind, index) : fmt::format("{} {} \"{}\"", kind, index, name);
+  return name.empty() ? fmt::format("{} {}", kind, index) : fmt::format("{} {} \"{}\"", kind, index, Shortened(name));
 }
 
 template <class T>
@@ -135,10 +147,11 @@ class Accessors {
       const auto set = [&](size_t at, const float* numbers) {
         std::copy_n(numbers, width, reinterpret_cast<float*>(&values[at]));
       };
-      if (accessor.bufferView >= 0) {
-        const std::vector<float> all = read(accessor.bufferView, accessor.byteOffset, accessor.count);
-        for (size_t i = 0; i < values.size(); ++i) set(i, &all[i * width]);
-      }
+      // Without a buffer view, the elements are zeros, which only a sparse part changes.
+      const std::vector<float> all = accessor.bufferView >= 0
+                                         ? read(accessor.bufferView, accessor.byteOffset, accessor.count)
+                                         : std::vector<float>(accessor.count * width, 0);
+      for (size_t i = 0; i < values.size(); ++i) set(i, &all[i * width]);
       if (const auto& sparse = accessor.sparse; sparse.isSparse) {
         Check(sparse.count > 0 && sparse.count <= std::ssize(values), "it changes {} of {} elements", sparse.count,
               values.size());
@@ -189,15 +202,17 @@ class Accessors {
   const tinygltf::Model& file_;
 };
 
-/// Key times and values, `width` values to a key, as a straight line joins them.
+/// Key times and values, `width` values to a key; with in- and out-tangents for a cubic spline, else joined by
+/// straight lines.
 struct Keys {
   std::vector<float> times;
   std::vector<Vec4> values;
+  std::vector<std::array<Vec4, 2>> tangents;
 };
 
-/// Turns steps into pairs of keys at one time, and a cubic spline into short straight steps.
-Keys Linearize(const std::string& interpolation, const std::vector<float>& times, const std::vector<Vec4>& values,
-               size_t width, bool isRotation) {
+/// Turns steps into pairs of keys at one time, and parts a cubic spline's values from its tangents.
+Keys KeysOf(const std::string& interpolation, const std::vector<float>& times, const std::vector<Vec4>& values,
+            size_t width, bool isRotation) {
   const size_t keyCount = times.size();
   const bool isSpline = interpolation == "CUBICSPLINE";
   Check(interpolation == "LINEAR" || interpolation == "STEP" || isSpline, "\"{}\" is no way between keys",
@@ -222,17 +237,10 @@ Keys Linearize(const std::string& interpolation, const std::vector<float>& times
   }
   // Each key holds its in-tangent, its value and its out-tangent.
   const auto at = [&](size_t key, int role, size_t part) { return values[(key * 3 + role) * width + part]; };
-  for (size_t key = 0; key + 1 < keyCount; ++key) {
-    const float span = times[key + 1] - times[key];
-    for (int step = 0; step < kSplineSteps; ++step) {
-      const float t = static_cast<float>(step) / kSplineSteps, t2 = t * t, t3 = t2 * t;
-      add(times[key] + t * span, [&](size_t part) {
-        return (2 * t3 - 3 * t2 + 1) * at(key, 1, part) + span * (t3 - 2 * t2 + t) * at(key, 2, part) +
-               (-2 * t3 + 3 * t2) * at(key + 1, 1, part) + span * (t3 - t2) * at(key + 1, 0, part);
-      });
-    }
+  for (size_t key = 0; key < keyCount; ++key) {
+    add(times[key], [&](size_t part) { return at(key, 1, part); });
+    for (size_t part = 0; part < width; ++part) keys.tangents.push_back({at(key, 0, part), at(key, 2, part)});
   }
-  add(times.back(), [&](size_t part) { return at(keyCount - 1, 1, part); });
   return keys;
 }
 
@@ -254,9 +262,17 @@ Model::Node Place(const tinygltf::Node& node) {
   // A node scaled to nothing is hidden, and any rotation serves.
   const bool flat = scale.x == 0 || scale.y == 0 || scale.z == 0;
   const glm::mat3 turn(Vec3(matrix[0]) / scale.x, Vec3(matrix[1]) / scale.y, Vec3(matrix[2]) / scale.z);
-  return {.position = Vec3(matrix[3]),
-          .rotation = flat ? kNoRotation : glm::normalize(glm::quat_cast(turn)),
-          .scale = scale};
+  const Quat rotation = flat ? kNoRotation : glm::normalize(glm::quat_cast(turn));
+  // glTF allows a matrix only if it is a move after a turn after a scale along the axes.
+  const glm::mat3 remade = glm::mat3_cast(rotation);
+  const float slack = kMatrixSlack * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+  for (int column = 0; column < 3; ++column) {
+    Check(flat || glm::length(Vec3(matrix[column]) - remade[column] * scale[column]) <= slack,
+          "its matrix shears, and glTF allows only a move, a turn and a scale");
+  }
+  Check(Vec4(matrix[0][3], matrix[1][3], matrix[2][3], matrix[3][3]) == Vec4(0, 0, 0, 1),
+        "its matrix projects, and glTF allows only a move, a turn and a scale");
+  return {.position = Vec3(matrix[3]), .rotation = rotation, .scale = scale};
 }
 
 /// The flat normal of each triangle of `corners` at each of its corners.
@@ -279,6 +295,14 @@ std::vector<T> Gather(const std::vector<T>& values, const std::vector<uint32_t>&
   return gathered;
 }
 
+/// Which uvs a material's textures read, and how they are moved first.
+struct UvSource {
+  int set = 0;
+  glm::mat3 transform{1};  ///< Of uv as (u, v, 1).
+
+  bool operator==(const UvSource&) const = default;
+};
+
 class GltfReader {
  public:
   GltfReader(const tinygltf::Model& file, std::filesystem::path folder, std::map<int, Bitmap>& pictures)
@@ -286,9 +310,13 @@ class GltfReader {
 
   Model Read() {
     CheckFile();
+    for (const std::string& extension : file_.extensionsUsed) {
+      if (!kUnderstood.contains(extension)) Note(extension, "it uses the extension {}, which is not drawn", extension);
+    }
     for (size_t i = 0; i < file_.materials.size(); ++i) {
       const tinygltf::Material& material = file_.materials[i];
-      materials_.push_back(Within(Named("material", i, material.name), [&] { return ReadMaterial(material); }));
+      const std::string where = Named("material", i, material.name);
+      materials_.push_back(Within(where, [&] { return ReadMaterial(material, where); }));
     }
     AddNodes(Roots());
     for (const auto& [index, place] : places_) {
@@ -327,50 +355,139 @@ class GltfReader {
     }
   }
 
-  std::shared_ptr<Material> ReadMaterial(const tinygltf::Material& source) {
+  std::shared_ptr<Material> ReadMaterial(const tinygltf::Material& source, const std::string& where) {
     const tinygltf::PbrMetallicRoughness& surface = source.pbrMetallicRoughness;
     auto material = std::make_shared<Material>(source.extensions.contains("KHR_materials_unlit") ? "Unlit" : "Lit");
     material->name = source.name;
-    material->blend = source.alphaMode == "OPAQUE" ? Blend::Opaque : Blend::Alpha;
+    material->blend = source.alphaMode == "BLEND" ? Blend::Alpha : Blend::Opaque;
+    if (source.alphaMode == "MASK") {
+      Check(std::isfinite(source.alphaCutoff) && source.alphaCutoff >= 0, "its alphaCutoff is {}", source.alphaCutoff);
+      material->EnableKeyword("ALPHA_CUT");
+      material->SetFloat("_Cutoff", source.alphaCutoff);
+    }
     material->twoSided = source.doubleSided;
     // The file's colours are linear; ours are as the display shows them.
     material->SetColor(FromLinear(Color::FromVec4(ToVector(surface.baseColorFactor, Vec4(1)))));
-    material->SetColor("_EmissionColor",
-                       FromLinear(Color::FromVec4(ToVector(source.emissiveFactor, Vec4(0, 0, 0, 1)))));
+    const Color emission = FromLinear(Color::FromVec4(ToVector(source.emissiveFactor, Vec4(0, 0, 0, 1))));
+    material->SetColor("_EmissionColor", emission);
     material->SetFloat("_Glossiness", 1 - surface.roughnessFactor);
     material->SetFloat("_Metallic", surface.metallicFactor);
+    UvSource& uvs = uvSources_.emplace_back();
     if (surface.baseColorTexture.index >= 0) {
-      material->SetTexture("_MainTex",
-                           TextureOf(Pick(file_.textures, surface.baseColorTexture.index, "texture").source));
+      uvs = UvSourceOf(surface.baseColorTexture);
+      material->SetTexture("_MainTex", TextureOf(surface.baseColorTexture.index));
+    }
+    if (const tinygltf::TextureInfo& glow = source.emissiveTexture; glow.index >= 0 && emission != kBlack) {
+      const UvSource glowUvs = UvSourceOf(glow);
+      if (surface.baseColorTexture.index < 0 || glowUvs == uvs) {
+        uvs = glowUvs;
+        material->SetTexture("_EmissionMap", TextureOf(glow.index));
+      } else {
+        // A mesh has one set of uvs, and emission without its texture would glow all over.
+        Note("emission", "an emissive texture on other uvs than its base colour's is not drawn, nor its emission ({})",
+             where);
+        material->SetColor("_EmissionColor", kBlack);
+      }
+    }
+    for (const auto& [texture, what] : {std::pair{surface.metallicRoughnessTexture.index, "metal-roughness maps"},
+                                        {source.normalTexture.index, "normal maps"},
+                                        {source.occlusionTexture.index, "occlusion maps"}}) {
+      if (texture >= 0) Note(what, "{} are not drawn ({})", what, where);
+    }
+    std::vector<int>& sets = uvSetsRead_.emplace_back();
+    for (const tinygltf::TextureInfo* info :
+         {&surface.baseColorTexture, &surface.metallicRoughnessTexture, &source.emissiveTexture}) {
+      if (info->index >= 0) sets.push_back(UvSourceOf(*info).set);
+    }
+    for (const auto& [texture, set] : {std::pair{source.normalTexture.index, source.normalTexture.texCoord},
+                                       {source.occlusionTexture.index, source.occlusionTexture.texCoord}}) {
+      if (texture >= 0) sets.push_back(set);
     }
     return material;
   }
 
+  /// The uv set and transform that a texture reads.
+  UvSource UvSourceOf(const tinygltf::TextureInfo& info) {
+    UvSource uvs{.set = info.texCoord};
+    const auto found = info.extensions.find(kTextureTransform);
+    if (found == info.extensions.end()) return uvs;
+    return Within(kTextureTransform, [&] {
+      const tinygltf::Value& transform = found->second;
+      const auto number = [&](const tinygltf::Value& value) {
+        Check(value.IsNumber() && std::isfinite(value.GetNumberAsDouble()), "a number is not a finite number");
+        return static_cast<float>(value.GetNumberAsDouble());
+      };
+      const auto pair = [&](const char* key, Vec2 otherwise) {
+        if (!transform.Has(key)) return otherwise;
+        const tinygltf::Value& value = transform.Get(key);
+        Check(value.IsArray() && value.ArrayLen() == 2, "its {} is not two numbers", key);
+        return Vec2(number(value.Get(0)), number(value.Get(1)));
+      };
+      const Vec2 offset = pair("offset", Vec2(0));
+      const Vec2 scale = pair("scale", Vec2(1));
+      const float turn = transform.Has("rotation") ? number(transform.Get("rotation")) : 0;
+      if (transform.Has("texCoord")) {
+        const float set = number(transform.Get("texCoord"));
+        Check(set >= 0 && set == std::floor(set) && set < kMostUvSets, "its texCoord is {}", set);
+        uvs.set = set;
+      }
+      // A scale, then a turn counter-clockwise as the picture shows it, whose v runs down, then a move.
+      const float c = std::cos(turn);
+      const float s = std::sin(turn);
+      uvs.transform = glm::mat3(1, 0, 0, 0, 1, 0, offset.x, offset.y, 1) * glm::mat3(c, -s, 0, s, c, 0, 0, 0, 1) *
+                      glm::mat3(scale.x, 0, 0, 0, scale.y, 0, 0, 0, 1);
+      return uvs;
+    });
+  }
+
+  /// How a sampler wraps along u and v.
+  std::array<Wrap, 2> WrapOf(int sampler) {
+    if (sampler < 0) return {Wrap::Repeat, Wrap::Repeat};
+    const tinygltf::Sampler& source = Pick(file_.samplers, sampler, "sampler");
+    constexpr int kNearest = 9728;
+    if (source.magFilter == kNearest) Note("sampling", "pixels are drawn smoothed, not nearest (sampler {})", sampler);
+    const auto wrap = [](int mode) {
+      return mode == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE     ? Wrap::Clamp
+             : mode == TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT ? Wrap::Mirror
+                                                             : Wrap::Repeat;
+    };
+    return {wrap(source.wrapS), wrap(source.wrapT)};
+  }
+
   std::shared_ptr<Texture> TextureOf(int index) {
-    std::shared_ptr<Texture>& texture = textures_[index];
+    const tinygltf::Texture& source = Pick(file_.textures, index, "texture");
+    Check(source.source >= 0, "texture {} has no picture that can be drawn", index);
+    const std::array<Wrap, 2> wrap = WrapOf(source.sampler);
+    std::shared_ptr<Texture>& texture = textures_[{source.source, wrap}];
     if (texture) return texture;
-    const tinygltf::Image& image = Pick(file_.images, index, "image");
-    if (image.bufferView >= 0) {
-      // The buffer views were checked to lie within their buffers.
-      const tinygltf::BufferView& view = Pick(file_.bufferViews, image.bufferView, "buffer view");
-      const auto first = file_.buffers[view.buffer].data.begin() + view.byteOffset;
-      pictures_.insert_or_assign(
-          index, Bitmap::DecodeAny(std::string(first, first + view.byteLength), Named("image", index, image.name)));
-    }
-    const auto picture = pictures_.find(index);
-    if (picture != pictures_.end()) {
+    const tinygltf::Image& image = Pick(file_.images, source.source, "image");
+    const std::string name = Named("image", source.source, image.name);
+    return Within(name, [&] {
+      if (image.bufferView >= 0 && !pictures_.contains(source.source)) {
+        // The buffer views were checked to lie within their buffers.
+        const tinygltf::BufferView& view = Pick(file_.bufferViews, image.bufferView, "buffer view");
+        const auto first = file_.buffers[view.buffer].data.begin() + view.byteOffset;
+        pictures_.emplace(source.source, Bitmap::DecodeAny(std::string(first, first + view.byteLength), name));
+      }
+      auto picture = pictures_.find(source.source);
+      if (picture == pictures_.end()) {
+        const std::filesystem::path file = AmongAssets((folder_ / DecodeUri(image.uri)).generic_string());
+        Check(IsPngFile(image.uri) && !file.empty(), "there is no picture \"{}\"", Shortened(image.uri));
+        // A PNG file among the assets is a texture of its own, which may serve other models too, and repeats.
+        if (wrap == std::array{Wrap::Repeat, Wrap::Repeat}) {
+          return texture = Assets::Load<Texture>(std::filesystem::path(file).replace_extension());
+        }
+        picture = pictures_.emplace(source.source, Bitmap::DecodeAny(ReadFile(Assets::File(file)), name)).first;
+      }
       const glm::ivec2 size = picture->second.Size();
-      Check(std::max(size.x, size.y) <= Texture::kLargestSide, "{} is {} by {} pixels, larger than a texture can be",
-            Named("image", index, image.name), size.x, size.y);
-      texture = std::make_shared<Texture>(std::move(picture->second));
-      texture->mipmaps = texture->repeat = true;
+      Check(std::max(size.x, size.y) <= Texture::kLargestSide, "it is {} by {} pixels, larger than a texture can be",
+            size.x, size.y);
+      // A copy, since another sampler may wrap the same picture otherwise.
+      texture = std::make_shared<Texture>(Bitmap(picture->second));
+      texture->mipmaps = true;
+      texture->wrap = wrap;
       return texture;
-    }
-    // A PNG file among the assets is a texture of its own, which may serve other models too.
-    const std::filesystem::path file = AmongAssets((folder_ / DecodeUri(image.uri)).generic_string());
-    Check(IsPngFile(image.uri) && !file.empty(), "{}: there is no picture \"{}\"", Named("image", index, image.name),
-          image.uri);
-    return texture = Assets::Load<Texture>(std::filesystem::path(file).replace_extension());
+    });
   }
 
   /// Those of the scene shown first, or of all nodes that have no parent in a file without scenes.
@@ -409,6 +526,12 @@ class GltfReader {
       });
       for (const int child : node.children) waiting.emplace_back(child, place);
     }
+  }
+
+  /// Says once, for each kind of thing, that the file asks for what is not drawn.
+  template <class... Parts>
+  void Note(const std::string& kind, fmt::format_string<Parts...> line, Parts&&... parts) {
+    if (noted_.insert(kind).second) model_.undrawn.push_back(fmt::format(line, std::forward<Parts>(parts)...));
   }
 
   int PlaceOf(int node) const {
@@ -484,7 +607,11 @@ class GltfReader {
       std::iota(indices.begin(), indices.end(), 0);
     } else {
       indices.clear();
+      // The largest number of each kind would restart a strip in some drivers, and glTF forbids it.
+      const int size = tinygltf::GetComponentSizeInBytes(file_.accessors[primitive.indices].componentType);
+      const float restart = std::exp2(8.0f * size) - 1;
       for (const float index : accessors_.Read<float>(primitive.indices)) {
+        Check(index != restart, "index {} is the largest of its kind, which glTF forbids", index);
         indices.push_back(ToIndex(index, count, "vertices"));
       }
     }
@@ -525,13 +652,16 @@ class GltfReader {
     const std::vector<Vec3> normals = isFlat ? FlatNormals(positions, corners)
                                              : Gather(accessors_.Attribute(attributes, "NORMAL", count, kUp), sources);
     for (const Vec3 normal : normals) data.normals.push_back(normal * kMirror);
-    const int uvSet =
-        primitive.material < 0
-            ? 0
-            : Pick(file_.materials, primitive.material, "material").pbrMetallicRoughness.baseColorTexture.texCoord;
+    const UvSource uvs = primitive.material < 0 ? UvSource() : Pick(uvSources_, primitive.material, "material");
+    if (primitive.material >= 0) {
+      for (const int set : uvSetsRead_[primitive.material]) {
+        Check(attributes.contains(fmt::format("TEXCOORD_{}", set)),
+              "material {} reads TEXCOORD_{}, which the primitive lacks", primitive.material, set);
+      }
+    }
     for (const Vec2 uv :
-         Gather(accessors_.Attribute(attributes, fmt::format("TEXCOORD_{}", uvSet), count, Vec2(0)), sources)) {
-      data.uvs.push_back(uv);
+         Gather(accessors_.Attribute(attributes, fmt::format("TEXCOORD_{}", uvs.set), count, Vec2(0)), sources)) {
+      data.uvs.push_back(uvs.transform * Vec3(uv, 1));
     }
     for (const Vec4 color : Gather(accessors_.Attribute(attributes, "COLOR_0", count, Vec4(1)), sources)) {
       data.colors.push_back(ToPixel(FromLinear(Color::FromVec4(color))));
@@ -561,19 +691,48 @@ class GltfReader {
     }
   }
 
-  void AddInfluences(const tinygltf::Primitive& primitive, const std::vector<uint32_t>& sources, Rig& rig) const {
+  /// A vertex follows its four heaviest bones, of up to eight.
+  void AddInfluences(const tinygltf::Primitive& primitive, const std::vector<uint32_t>& sources, Rig& rig) {
     const size_t count = VertexCount(primitive);
-    const std::vector<Vec4> joints = accessors_.Attribute(primitive.attributes, "JOINTS_0", count, Vec4(0));
-    const std::vector<Vec4> weights = accessors_.Attribute(primitive.attributes, "WEIGHTS_0", count, Vec4(1, 0, 0, 0));
+    const auto& attributes = primitive.attributes;
+    Check(attributes.contains("JOINTS_0") && attributes.contains("WEIGHTS_0"),
+          "it is skinned, and has no JOINTS_0 or no WEIGHTS_0");
+    Check(attributes.contains("JOINTS_1") == attributes.contains("WEIGHTS_1"), "it has one of JOINTS_1 and WEIGHTS_1");
+    std::array<std::vector<Vec4>, 2> joints;
+    std::array<std::vector<Vec4>, 2> weights;
+    for (int set = 0; set < 2; ++set) {
+      joints[set] = accessors_.Attribute(attributes, fmt::format("JOINTS_{}", set), count, Vec4(0));
+      weights[set] = accessors_.Attribute(attributes, fmt::format("WEIGHTS_{}", set), count, Vec4(0));
+    }
+    Check(!attributes.contains("JOINTS_2"), "its vertices follow more than eight bones");
+    float mostDropped = 0;
     for (const uint32_t source : sources) {
-      const Vec4 weight = weights[source];
-      const float sum = glm::dot(weight, Vec4(1));
-      Check(glm::all(glm::greaterThanEqual(weight, Vec4(0))) && std::abs(sum - 1) <= kWeightSlack,
+      Vec4 weight = weights[0][source];
+      Vec4 bones = joints[0][source];
+      const float sum = glm::dot(weight, Vec4(1)) + glm::dot(weights[1][source], Vec4(1));
+      Check(glm::all(glm::greaterThanEqual(glm::min(weight, weights[1][source]), Vec4(0))) &&
+                std::abs(sum - 1) <= kWeightSlack,
             "the weights of vertex {} sum to {}, not 1", source, sum);
-      Rig::Influence& influence = rig.influences.emplace_back(Rig::Influence{.weights = weight / sum});
-      for (int k = 0; k < Vec4::length(); ++k) {
-        influence.bones[k] = ToIndex(joints[source][k], rig.bindPoses.size(), "joints");
+      if (weights[1][source] != Vec4(0)) {
+        // The four heaviest of eight, in the order that the file gives them.
+        std::array<int, 8> order;
+        std::iota(order.begin(), order.end(), 0);
+        const auto pull = [&](int k) { return weights[k / 4][source][k % 4]; };
+        std::ranges::stable_sort(order, std::greater(), pull);
+        std::sort(order.begin(), order.begin() + 4);
+        for (int k = 0; k < 4; ++k) {
+          weight[k] = pull(order[k]);
+          bones[k] = joints[order[k] / 4][source][order[k] % 4];
+        }
+        for (int k = 4; k < 8; ++k) ToIndex(joints[order[k] / 4][source][order[k] % 4], rig.bindPoses.size(), "joints");
       }
+      const float kept = glm::dot(weight, Vec4(1));
+      mostDropped = std::max(mostDropped, 1 - kept / sum);
+      Rig::Influence& influence = rig.influences.emplace_back(Rig::Influence{.weights = weight / kept});
+      for (int k = 0; k < Vec4::length(); ++k) influence.bones[k] = ToIndex(bones[k], rig.bindPoses.size(), "joints");
+    }
+    if (mostDropped > 0) {
+      Note("bones", "a vertex follows four bones at most, and one here loses {:.0f}% of its weight", 100 * mostDropped);
     }
   }
 
@@ -599,12 +758,15 @@ class GltfReader {
 
     const auto add = [&](Kind kind, Vec4 factors, size_t width = 1, const std::vector<int>& shapes = {0}) {
       const Keys keys = Within(fmt::format("sampler {}", source.sampler), [&] {
-        return Linearize(sampler.interpolation, times, values, width, kind == Kind::Rotation);
+        return KeysOf(sampler.interpolation, times, values, width, kind == Kind::Rotation);
       });
       for (const int shape : shapes) {
         Model::Channel& channel = model_.animations[clip].emplace_back(PathOf(place), kind, shape, keys.times);
         for (size_t key = 0; key < keys.times.size(); ++key) {
           channel.values.push_back(keys.values[key * width + shape] * factors);
+          if (keys.tangents.empty()) continue;
+          const auto [in, out] = keys.tangents[key * width + shape];
+          channel.tangents.push_back({in * factors, out * factors});
         }
       }
     };
@@ -637,7 +799,10 @@ class GltfReader {
   std::map<int, Bitmap>& pictures_;  ///< Those that came within the file, or beside it in another kind than PNG.
   Model model_;
   std::vector<std::shared_ptr<Material>> materials_;
-  std::map<int, std::shared_ptr<Texture>> textures_;             ///< By image.
+  std::map<std::pair<int, std::array<Wrap, 2>>, std::shared_ptr<Texture>> textures_;  ///< By image and wrap.
+  std::vector<UvSource> uvSources_;                                                   ///< By material.
+  std::vector<std::vector<int>> uvSetsRead_;  ///< By material, the sets of all its textures, drawn or not.
+  std::set<std::string> noted_;
   std::map<int, int> places_;                                    ///< From the file's nodes to the model's.
   std::map<std::pair<int, int>, std::shared_ptr<Mesh>> meshes_;  ///< By mesh and skin.
 };
@@ -674,8 +839,9 @@ tinygltf::FsCallbacks AssetFiles() {
               const std::string content = ReadFile(Assets::File(AmongAssets(path)));
               bytes->assign(content.begin(), content.end());
               return true;
-            } catch (const std::exception& fault) {
-              *error = fault.what();
+            } catch (const std::exception&) {
+              // The fault would name where the assets lie on this machine.
+              *error = "it cannot be read";
               return false;
             }
           },
@@ -687,6 +853,7 @@ tinygltf::FsCallbacks AssetFiles() {
 }  // namespace
 
 Model ReadGltf(const std::string& content, const std::filesystem::path& folder) {
+  CheckGltfRules(content);
   tinygltf::TinyGLTF parser;
   std::map<int, Bitmap> pictures;
   parser.SetImageLoader(DecodePicture, &pictures);
@@ -699,7 +866,7 @@ Model ReadGltf(const std::string& content, const std::filesystem::path& folder) 
   const std::string base = folder.generic_string();
   if (!(isBinary ? parser.LoadBinaryFromMemory(&file, &error, &warning, bytes, content.size(), base)
                  : parser.LoadASCIIFromString(&file, &error, &warning, content.data(), content.size(), base))) {
-    throw std::runtime_error(error.substr(0, error.find('\n')));
+    throw std::runtime_error(Shortened(error.substr(0, error.find('\n')), kLongestMessage));
   }
   return GltfReader(file, folder, pictures).Read();
 }

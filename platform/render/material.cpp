@@ -126,6 +126,7 @@ std::string Material::Defines(bool textured) const {
   std::string defines = blend == Blend::Opaque ? "OPAQUE" : "";
   if (textured) defines += " TEXTURED";
   if (twoSided) defines += " TWO_SIDED";
+  if (GetTexture("_EmissionMap")) defines += " EMISSION_MAP";
   if (GetTexture("_NormalMap")) {
     defines += " NORMAL_MAP";
   } else if (GetFloat("_Metallic") > 0) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/base/log.h"
 #include "platform/render/gltf.h"
 #include "platform/render/mesh.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -11,11 +12,14 @@ std::shared_ptr<Model> Model::Read(const std::string& path) {
   const std::string binary = path + ".glb";
   const std::string file = Assets::Exists(binary) || !Assets::Exists(path + ".gltf") ? binary : path + ".gltf";
   const std::filesystem::path found = Assets::File(file);
+  std::shared_ptr<Model> model;
   try {
-    return std::make_shared<Model>(ReadGltf(ReadFile(found), std::filesystem::path(path).parent_path()));
+    model = std::make_shared<Model>(ReadGltf(ReadFile(found), std::filesystem::path(path).parent_path()));
   } catch (const std::exception& error) {
     throw DataError(fmt::format("{}: not a usable model ({})", file, error.what()));
   }
+  for (const std::string& line : model->undrawn) Log::Warning("{}: {}", file, line);
+  return model;
 }
 
 void Model::Instantiate(SceneObject& parent) const {

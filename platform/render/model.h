@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/data/asset.h"
 
 class Mesh;
@@ -29,9 +31,11 @@ class Model : public Asset, public std::enable_shared_from_this<Model> {
     int shape = 0;
     std::vector<float> times;
     std::vector<Vec4> values;  ///< A rotation is x, y, z, w; a shape's weight is x, from 0 to 100.
+    /// Of a cubic spline, each key's in- and out-tangent, in change a second; empty for straight lines between keys.
+    std::vector<std::array<Vec4, 2>> tangents;
   };
 
-  /// Throws `DataError` for a file that is broken in any way.
+  /// Throws `DataError` for a file that is broken in any way. Logs, as a warning, each line of `undrawn`.
   static std::shared_ptr<Model> Read(const std::string& path);
 
   /// Makes an object for each node below `parent`. One with a mesh gets a `MeshRenderer`, or a `SkinnedMeshRenderer`
@@ -40,6 +44,8 @@ class Model : public Asset, public std::enable_shared_from_this<Model> {
 
   std::vector<Node> nodes;
   /// A channel of weights drives the shapes that its extras list as "shapes", or else all. An unnamed animation is
-  /// "animation <index>". Steps and cubic splines come as straight lines between keys.
+  /// "animation <index>". A step comes as two keys at one time.
   std::map<std::string, std::vector<Channel>> animations;
+  /// What the file asks for that is not drawn as it asks, one line for each kind of thing, naming the first of them.
+  std::vector<std::string> undrawn;
 };

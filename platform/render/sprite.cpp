@@ -19,7 +19,7 @@ std::shared_ptr<Sprite> Sprite::Read(const std::string& path) {
   auto sprite = std::make_shared<Sprite>(Assets::Load<Texture>(path));
   if (Assets::Exists(path + ".svg")) sprite->svg_ = ReadFile(Assets::File(path + ".svg"));
   if (const DataNode* fields = Assets::Yaml("sprites.yaml").Find(path)) Fields::Of(*sprite).ReadWhole(*fields);
-  sprite->texture_->repeat = false;
+  sprite->texture_->wrap = {Wrap::Clamp, Wrap::Clamp};
   return sprite;
 }
 

@@ -69,7 +69,8 @@ std::shared_ptr<Texture> Texture::Read(const std::string& path) {
     return std::make_shared<Texture>(Bitmap::DecodeSvg(ReadFile(Assets::File(svg)), svg));
   }
   std::shared_ptr<Texture> texture(new Texture(PngSize(path + ".png")));
-  texture->isPng_ = texture->mipmaps = texture->repeat = true;
+  texture->isPng_ = texture->mipmaps = true;
+  texture->wrap = {Wrap::Repeat, Wrap::Repeat};
   pngFiles.push_back(texture);
   return texture;
 }
@@ -146,12 +147,12 @@ PixelRect Texture::ChangedSince(int version) const {
 }
 
 const Texture& Texture::StandIn() const {
-  static std::map<std::tuple<bool, bool, bool, bool>, Texture> standIns;
+  static std::map<std::tuple<bool, bool, bool, std::array<Wrap, 2>>, Texture> standIns;
   const auto side = [](int length) { return std::has_single_bit<unsigned>(length) ? 4 : 3; };
-  const auto [found, isNew] = standIns.try_emplace({side(size_.x) == 4, side(size_.y) == 4, mipmaps, repeat},
+  const auto [found, isNew] = standIns.try_emplace({side(size_.x) == 4, side(size_.y) == 4, mipmaps, wrap},
                                                    Bitmap(side(size_.x), side(size_.y), kClear));
   found->second.mipmaps = mipmaps;
-  found->second.repeat = repeat;
+  found->second.wrap = wrap;
   return found->second;
 }
 
@@ -195,8 +196,8 @@ bool Texture::BindStorage(int unit) const {
   // Blending two levels would double the cost of each read without a GPU.
   const GLint mipFilter = Graphics::IsAccelerated() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? mipFilter : GL_LINEAR);
-  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-    glTexParameteri(GL_TEXTURE_2D, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-  }
+  constexpr std::array<GLint, 3> kWrapModes{GL_CLAMP_TO_EDGE, GL_REPEAT, GL_MIRRORED_REPEAT};
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, kWrapModes[static_cast<int>(wrap[0])]);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, kWrapModes[static_cast<int>(wrap[1])]);
   return true;
 }

@@ -9,6 +9,9 @@
 #include "platform/render/fingerprint.h"
 #include "platform/render/graphics.h"
 
+/// How a texture goes on beyond 0 to 1 along an axis: its edge stretched, repeated, or repeated in mirror images.
+enum class Wrap { Clamp, Repeat, Mirror };
+
 /// A picture to draw with. The one at "textures/wood" is that .png or .svg file of the assets, or a `RenderTexture`. A
 /// file is decoded when its pixels are first needed, and they reach the graphics context when it is first drawn.
 class Texture : public Asset {
@@ -66,9 +69,9 @@ class Texture : public Asset {
     static inline int active_ = 0;
   };
 
-  // To be set before the texture is first drawn. Both are on for PNG files.
+  // To be set before the texture is first drawn. PNG files have mipmaps and repeat.
   bool mipmaps = false;
-  bool repeat = false;
+  std::array<Wrap, 2> wrap{Wrap::Clamp, Wrap::Clamp};  ///< Along u and v.
 
  protected:
   explicit Texture(glm::ivec2 size) : size_(size) {}

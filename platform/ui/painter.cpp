@@ -28,7 +28,8 @@ const std::vector<std::shared_ptr<Texture>>& TextureKinds() {
     for (const auto& [side, fromFile] : {std::pair(kPowerOfTwo, false), std::pair(kOther, false),
                                          std::pair(kOther, true), std::pair(kPowerOfTwo, true)}) {
       made.push_back(std::make_shared<Texture>(Bitmap(side, side)));
-      made.back()->mipmaps = made.back()->repeat = fromFile;
+      made.back()->mipmaps = fromFile;
+      if (fromFile) made.back()->wrap = {Wrap::Repeat, Wrap::Repeat};
     }
     return made;
   }();

@@ -10,6 +10,7 @@
 #include "platform/render/render_texture.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "platform/storage/files.h"
+#include "tests/support/drawing.h"
 #include "tests/support/matchers.h"
 #include "tests/support/test.h"
 #include "tests/support/test_model.h"
@@ -22,11 +23,6 @@ constexpr ApplicationOptions kSmallScreen{.display = Display::OffScreen, .size =
 constexpr Color kRed{1, 0, 0};
 constexpr Color kGreen{0, 1, 0};
 constexpr Color kBlue{0, 0, 1};
-
-Color SeenAt(const Bitmap& picture, const Camera& camera, Vec3 world) {
-  const Vec3 point = camera.WorldToScreenPoint(world);
-  return ToColor(picture.At(point.x, picture.Height() - 1 - static_cast<int>(point.y)));
-}
 
 TEST(Screen, KeepsToThePortraitRange) {
   const struct {
@@ -118,14 +114,16 @@ TEST(Drawing, EveryShaderVariantCompiles) {
     MeshRenderer:
       mesh: Quad
       materials: [{}, {floats: {_Glossiness: 0}}, {floats: {_Metallic: 1}}, {blend: Additive, twoSided: true},
-                  {shader: MakeUpShader}, {shader: Arc}]
+                  {shader: MakeUpShader}, {shader: Arc}, {keywords: [ALPHA_CUT]}, {shader: Unlit, keywords: [ALPHA_CUT]},
+                  {floats: {_Glossiness: 0}, twoSided: true}, {}]
 )");
   for (const auto& material : stage.Get<Renderer>("Quad").SharedMaterials()) {
     material->SetTexture("_MainTex", Texture::White());
   }
   stage.Get<Renderer>("Quad").SharedMaterial(4)->SetTexture("_NormalMap", Texture::White());
+  stage.Get<Renderer>("Quad").SharedMaterial(9)->SetTexture("_EmissionMap", Texture::White());
   stage.Screenshot();
-  EXPECT_EQ(stage.Get<Camera>("Eye").DrawCalls(), 6);
+  EXPECT_EQ(stage.Get<Camera>("Eye").DrawCalls(), 10);
 }
 
 TEST(Drawing, EditedTexturesAndRenderTexturesShowTheRightWayUp) {
