@@ -9,6 +9,7 @@
 #include "game/screens/buttons.h"
 #include "game/screens/steps_bar.h"
 #include "game/tools/tool.h"
+#include "platform/render/texture.h"
 #include "platform/tween/tween.h"
 
 namespace {
@@ -18,6 +19,9 @@ std::string SwitchOffId(const SceneObject& object) { return fmt::format("{}_Swit
 }  // namespace
 
 void VelmoraBaseState::InitState() {
+  // What only the last step showed, its tools and their bars, need not stay with the graphics context for the rest of
+  // the level.
+  Texture::ReleaseUndrawn();
   CurrentStateData = Manager().CurrentStateData();
   VelmoraTargetEyeHelper::TargetEyeSide = TargetEye();
   MiniGamesBaseState::InitState();

@@ -100,11 +100,15 @@ const Bitmap& Texture::Decoded() const {
 
 void Texture::Preload() {
   wasRead_ = true;
-  if (pixels_.Size() != size_ && !decoding_.valid()) decoding_ = Decode(ResourcePath(), std::launch::async);
+  StartDecoding();
 }
 
 void Texture::PreloadForDrawing() {
-  if (isPng_ && !storage_.Exists()) Preload();
+  if (isPng_ && !storage_.Exists()) StartDecoding();
+}
+
+void Texture::StartDecoding() const {
+  if (pixels_.Size() != size_ && !decoding_.valid()) decoding_ = Decode(ResourcePath(), std::launch::async);
 }
 
 void Texture::Unload() {
@@ -117,6 +121,17 @@ void Texture::TrimAll() {
   for (const auto& file : pngFiles) file.lock()->Trim();
 #ifdef __GLIBC__
   malloc_trim(0);  // The allocator would otherwise keep all that it has ever been given.
+#endif
+}
+
+void Texture::ReleaseUndrawn() {
+  std::erase_if(pngFiles, [](const auto& file) { return file.expired(); });
+  for (const auto& file : pngFiles) {
+    const std::shared_ptr<Texture> texture = file.lock();
+    if (texture->version_ == 0 && !std::exchange(texture->drawnLately_, false)) texture->storage_.Release();
+  }
+#ifdef __GLIBC__
+  malloc_trim(0);
 #endif
 }
 
@@ -163,12 +178,18 @@ void Texture::Bind(int unit) const {
     StandIns::active_ = active;
     return;
   }
-  wasDrawn_ = true;
+  wasDrawn_ = drawnLately_ = true;
   const PixelRect stale = BindStorage(unit) ? PixelRect{{0, 0}, size_} : ChangedSince(uploadedVersion_);
   uploadedVersion_ = version_;
   if (stale.IsEmpty()) return;
   Upload(0, isPng_ ? Decoded() : Pixels(), stale);
   if (mipmaps) UpdateMipmaps(stale);
+  if (isPng_ && version_ == 0) {
+    // The graphics context has its own copy of a file that is never edited: only a reader still needs the pixels, and
+    // the smaller copies are made again if it ever has to be uploaded anew.
+    mipmaps_.clear();
+    if (!wasRead_) pixels_ = {};
+  }
 }
 
 // Not glGenerateMipmap, which would go over the whole texture for each dab of paint.

@@ -13,7 +13,8 @@
 enum class Wrap { Clamp, Repeat, Mirror };
 
 /// A picture to draw with. The one at "textures/wood" is that .png or .svg file of the assets, or a `RenderTexture`. A
-/// file is decoded when its pixels are first needed, and they reach the graphics context when it is first drawn.
+/// file is decoded when its pixels are first needed, and they reach the graphics context when it is first drawn; from
+/// then on only a file that is read or edited keeps its pixels.
 class Texture : public Asset {
  public:
   static constexpr int kLargestSide = 8192;
@@ -44,6 +45,9 @@ class Texture : public Asset {
   /// Frees, of all such files, the pixels that nobody has read since the last call, and the graphics context's copies
   /// that have not been drawn.
   static void TrimAll();
+  /// Frees the graphics context's copies of such files that have not been drawn since the last call, and gives their
+  /// room back. One that is drawn again is decoded and uploaded anew, so call it where the last view is done with.
+  static void ReleaseUndrawn();
 
   /// Counts the edits, so that what is derived from the pixels can be kept.
   int Version() const { return version_; }
@@ -90,6 +94,8 @@ class Texture : public Asset {
   /// Clear, of a size that is or is not a power of two where this one's is, and with the same settings.
   const Texture& StandIn() const;
   const Bitmap& Decoded() const;
+  /// Starts decoding the file on another thread, unless its pixels are here or on their way.
+  void StartDecoding() const;
   /// Brings `region` of the smaller copies in line with the pixels, and uploads it.
   void UpdateMipmaps(PixelRect region) const;
 
@@ -99,6 +105,7 @@ class Texture : public Asset {
   // Since the last trim.
   mutable bool wasRead_ = false;
   mutable bool wasDrawn_ = false;
+  mutable bool drawnLately_ = false;  ///< Since the last `ReleaseUndrawn`.
   int version_ = 0;
   mutable int uploadedVersion_ = 0;
   std::array<PixelRect, kEditsKept> edits_;
