@@ -58,15 +58,9 @@ Routine Loader::SwapScenes() {
 }
 
 void Loader::PrepareNewScenes() {
-  std::vector<Renderer*> renderers;
-  for (const auto& item : activeSceneBundle_.sceneItems) {
-    const std::string& name = item.sceneSerializationData.Name();
-    const Scene* scene = Scene::Find(name);
-    if (!scene || !preparedScenes_.insert(name).second) continue;
-    std::ranges::copy(SceneObject::ComponentsOf<Renderer>(scene->Objects(Inactive::Include)),
-                      std::back_inserter(renderers));
-  }
-  PrepareForDrawing(renderers);
+  // Of every open scene, not only the new ones: a level's client, for one, is seated in the chair of a scene that
+  // stays.
+  PrepareForDrawing(Scene::FindComponents<Renderer>(Inactive::Include));
   if (interfacePrepared_ || !Graphics::IsAvailable()) return;
   DrawOutOfSight([](const View& view) { CanvasPainter::PrepareForDrawing({view.viewProjection, view.size}); });
   interfacePrepared_ = true;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <set>
-
 #include "framework/core/scene_bundle.h"
 
 struct SceneLoadingData {
@@ -35,15 +33,14 @@ class KZ_SceneManagement_SceneLoader : public KZ_Patterns_SingletonMono<KZ_Scene
   void SetScenesNotToRemoveIfExists();
   Routine RemoveCurrentScenes();
   void LoadActiveScene();
-  /// While the fader still hides the screen, so that no frame of play waits for the driver, and once for each scene:
-  /// the driver keeps what it compiled.
+  /// While the fader still hides the screen, so that no frame of play waits for the driver: the renderers that came
+  /// since the last load, wherever they are now. The driver keeps what it compiled.
   void PrepareNewScenes();
 
   std::string coreName_;
   KZ_SceneManagement_ActiveSceneBundle activeSceneBundle_;
   bool isLoading_ = false;
   std::vector<KZ_SceneManagement_ActiveSceneItem> _scenesNotToRemove;
-  std::set<std::string> preparedScenes_;
   /// The interface draws with the same few states in every scene, so its shaders need compiling only once.
   bool interfacePrepared_ = false;
 };

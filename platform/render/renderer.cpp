@@ -70,7 +70,8 @@ void MeshRenderer::Submit(DrawList& list) {
 void MeshRenderer::SubmitAsIs(DrawList& list) {
   if (!mesh) return;
   for (const auto& material : SharedMaterials()) {
-    if (material) list.Add({.mesh = Mesh::Quad().get(), .material = material.get(), .matrix = Owner().WorldMatrix()});
+    // Not where the object is: one that waits out of sight at a scale of 0 would be passed over.
+    if (material) list.Add({.mesh = Mesh::Quad().get(), .material = material.get()});
   }
 }
 
@@ -112,10 +113,13 @@ void DrawOutOfSight(const std::function<void(const View&)>& draw) {
 }
 
 void PrepareForDrawing(const std::vector<Renderer*>& renderers) {
-  if (renderers.empty()) return;
+  std::vector<Renderer*> fresh;
+  std::ranges::copy_if(renderers, std::back_inserter(fresh),
+                       [](Renderer* renderer) { return !std::exchange(renderer->prepared_, true); });
+  if (fresh.empty()) return;
   DrawOutOfSight([&](const View& view) {
     DrawList list(view, false);
-    for (Renderer* renderer : renderers) RunGuarded(renderer, [&] { renderer->SubmitAsIs(list); });
+    for (Renderer* renderer : fresh) RunGuarded(renderer, [&] { renderer->SubmitAsIs(list); });
     list.Draw();
   });
 }

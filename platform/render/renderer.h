@@ -44,7 +44,8 @@ class Renderer : public Drawable {
   virtual const Materials& DefaultMaterials() const = 0;
 
   Materials materials_;
-  Materials own_;  ///< By slot; it counts while the slot still holds it.
+  Materials own_;          ///< By slot; it counts while the slot still holds it.
+  bool prepared_ = false;  ///< By `PrepareForDrawing`; a copy is not.
 };
 
 /// Draws a mesh: each sub-mesh with its slot's material, and the last one again with any further materials.
@@ -84,7 +85,8 @@ const Renderer::Materials& DefaultSpriteMaterials();
 /// Draws every material of `renderers`, running or not, once and out of sight, so that the graphics context has
 /// compiled their shaders for the states and kinds of texture they are drawn with before they first show. Without a GPU
 /// a first draw with a new material can take longer than a frame. Meshes and textures are left to their first draw.
-/// Does nothing without a graphics context.
+/// A renderer that was prepared before is passed over, with the materials it had then. Does nothing without a graphics
+/// context.
 void PrepareForDrawing(const std::vector<Renderer*>& renderers);
 
 /// Calls `draw` with a small frame buffer of the screen's kind bound, in which a texture that the graphics context does
