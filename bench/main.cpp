@@ -52,10 +52,13 @@ double ResidentMegabytes() {
   return pages * sysconf(_SC_PAGESIZE) / kBytesPerMegabyte;
 }
 
+/// The most that this process, or any that it waited for, has held at once, from its start: a measurement's process
+/// comes from the bench's own, which is small when it forks, and counts what it shares with it.
 double PeakMegabytes() {
-  rusage usage;
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss * kBytesPerKibibyte / kBytesPerMegabyte;
+  rusage self, children;
+  getrusage(RUSAGE_SELF, &self);
+  getrusage(RUSAGE_CHILDREN, &children);
+  return std::max(self.ru_maxrss, children.ru_maxrss) * kBytesPerKibibyte / kBytesPerMegabyte;
 }
 
 /// The slope of the least-squares line through `values`, which were taken at steps 0, 1, 2, ...
@@ -199,7 +202,6 @@ void WeighMemory() {
   constexpr int kFirstLevelWeighed = 10;
   constexpr int kLevels = 100;
   constexpr double kLargestGrowthPercent = 5;
-  constexpr double kLargestPeakMegabytes = 400;
   Log::SetSink([](Log::Level, const std::string&) {});  // The tests' sink keeps every line.
   Beautician player({.player = {.flags = {{"two_eyes", false}}, .frameRate = 20}});
   std::vector<double> weights;
@@ -222,10 +224,15 @@ void WeighMemory() {
   const double growthPercent = 100 * growth / (mean - growth / 2);
   Row(fmt::format("memory.growth.level{}_to_{}", kFirstLevelWeighed, kLevels), growth, "MB");
   Row("memory.growth.share", growthPercent, "%");
-  const double peak = PeakMegabytes();
-  Row("memory.peak", peak, "MB");
   EXPECT_LT(growthPercent, kLargestGrowthPercent) << "Memory grows from level to level";
-  EXPECT_LT(peak, kLargestPeakMegabytes);
+}
+
+/// Ends a measurement with the peak of memory of the whole game that it played, as `<name>.memory.peak`.
+void WeighPeak(const std::string& name) {
+  constexpr double kLargestPeakMegabytes = 400;
+  const double peak = PeakMegabytes();
+  Row(name + ".memory.peak", peak, "MB");
+  EXPECT_LT(peak, kLargestPeakMegabytes) << name;
 }
 
 }  // namespace
@@ -233,17 +240,25 @@ void WeighMemory() {
 /// With an argument, only the measurements of that name are made.
 int main(int argc, char** argv) {
   const TestSurroundings surroundings;
-  const std::vector<std::pair<std::string_view, std::function<void()>>> measurements = {
-      {"treatment", [] { Time(kTreatment); }},
-      {"special", [] { Time(kSpecialLevels); }},
-      {"cold", [] { TimeCold(kTreatment); }},
-      {"cold", [] { TimeCold(kSpecialLevels); }},
-      {"memory", &WeighMemory},
-      {"hints", &TimeHints},
+  struct Measurement {
+    std::string_view name;
+    std::string peakName;  ///< Of its row of peak memory.
+    std::function<void()> measure;
   };
-  for (const auto& [name, measure] : measurements) {
+  const std::vector<Measurement> measurements = {
+      {"treatment", "treatment", [] { Time(kTreatment); }},
+      {"special", "special", [] { Time(kSpecialLevels); }},
+      {"cold", "cold.treatment", [] { TimeCold(kTreatment); }},
+      {"cold", "cold.special", [] { TimeCold(kSpecialLevels); }},
+      {"memory", "memory", &WeighMemory},
+      {"hints", "hints", &TimeHints},
+  };
+  for (const auto& [name, peakName, measure] : measurements) {
     if (argc > 1 && argv[1] != name) continue;
-    InAFreshGame(measure);
+    InAFreshGame([&] {
+      measure();
+      WeighPeak(peakName);
+    });
   }
   return testing::Test::HasFailure();
 }
