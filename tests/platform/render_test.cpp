@@ -209,6 +209,31 @@ TEST(Drawing, AStandInLeavesItsTextureToBeUploadedAtItsFirstRealDraw) {
   EXPECT_THAT(SeenAt(stage.Screenshot(), eye, Vec3(0)), IsNear(kBlue));
 }
 
+TEST(Drawing, AFileKeepsItsLooksAfterItsPixelsAndTheDriversCopyAreLetGo) {
+  Stage stage(kSmallScreen);
+  stage.Load(R"(
+- {name: Eye, position: [0, 0, -9], components: {Camera: {}}}
+- {name: Wall, scale: 4, components: {MeshRenderer: {mesh: Quad, materials: [{shader: Unlit}]}}}
+)");
+  const auto file = Assets::Load<Texture>("textures/rooms/salon_0_wall");
+  stage.Get<Renderer>("Wall").SharedMaterial()->SetTexture("_MainTex", file);
+  const Bitmap first = stage.Screenshot();
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } changes[] = {
+      {"nothing", [] {}},
+      {"a release after it was drawn", [] { Texture::ReleaseUndrawn(); }},
+      {"a release after it was not", [] { Texture::ReleaseUndrawn(), Texture::ReleaseUndrawn(); }},
+      {"a level's trim", [] { Texture::TrimAll(), Texture::TrimAll(); }},
+  };
+  for (const auto& [change, make] : changes) {
+    make();
+    EXPECT_EQ(stage.Screenshot(), first) << change;
+  }
+  EXPECT_EQ(file->Pixels(), Bitmap::DecodePng(ReadFile(Assets::File("textures/rooms/salon_0_wall.png")), "wall"));
+}
+
 TEST(Material, OverlaysLieOverTheTintedSkinAndFollowEdits) {
   Stage stage;
   Material face("MakeUpShader");
