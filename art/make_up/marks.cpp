@@ -45,7 +45,8 @@ vec2 LipBorder(float t, float side) {
 void WriteGuides(const std::filesystem::path& assets) {
   const Material chalk{.name = "Chalk", .unlit = true};
   const Spline<vec2> eyelid{{14, -3}, {18, 8}, {28, 17.5f}, {42, 21.5f}, {56, 21}, {67, 17}, {70, 11}, {66, 4}};
-  const Spline<vec2> innerCorner{{22, -11}, {14, -10}, {11, -4}, {16, 5}, {25, 10.5f}, {36, 11.5f}, {42, 4}, {42, -6}};
+  const Spline<vec2> innerCorner{{22, -11.5f}, {14, -10}, {11, -4}, {13, 2.5f}, {20, 6.8f},
+                                 {28, 7.2f},   {35, 4},   {39, -2}, {38, -9}};
   const Mesh lips =
       Dashes([](float t) { return LipBorder(t, 1); }).Append(Dashes([](float t) { return LipBorder(t, -1); }));
   WriteModel(assets, "make_up/guides",

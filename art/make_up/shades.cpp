@@ -42,26 +42,27 @@ Color PaintShade(const Shade& shade, vec2 mm) {
 
 enum class Accent {
   Glow,       ///< Soft, around the inner corner.
-  CutCrease,  ///< A clean arc over the inner half of the lid.
+  CutCrease,  ///< A clean arc over the inner corner.
   Foil,       ///< Flakes that thin out toward the middle.
 };
 
 Color PaintAccent(Accent accent, Color light, Color deep, vec2 mm) {
   const EyePoint p(mm);
-  const float dome = 19 * std::sqrt(std::max(0.f, 1 - Sq((p.along - .52f) / .58f)));
-  const float fade = Smoothstep(.66f, .28f, p.along), soft = Smoothstep(3, -6, p.above - dome);
-  float cover = .8f * soft * Smoothstep(.55f, .06f, p.along);
+  // Only as far as the small brush reaches from the inner corner, so that the finish only fills in what it began.
+  const float dome = 13 * std::sqrt(std::max(0.f, 1 - Sq((p.along - .4f) / .5f)));
+  const float fade = Smoothstep(.5f, .2f, p.along), soft = Smoothstep(2, -5, p.above - dome);
+  float cover = .8f * soft * Smoothstep(.42f, .05f, p.along);
   if (accent == Accent::CutCrease) cover = .88f * fade * Smoothstep(.35f, -.35f, p.above - dome);
   if (accent == Accent::Foil) {
     const float flakes = .5f + .5f * Noise(vec3(mm * 1.9f, 4), 2);
     cover =
         std::max(.8f * cover, Smoothstep(-.06f, .06f, fade * soft * .72f - flakes) * Smoothstep(0, .2f, fade * soft));
   }
-  Color color = mix(deep, light, Spot({p.along, p.above}, {.24f, 7}, {.2f, 7}) + .12f * Noise(vec3(mm * 1.6f, 2)));
+  Color color = mix(deep, light, Spot({p.along, p.above}, {.2f, 5}, {.16f, 5}) + .12f * Noise(vec3(mm * 1.6f, 2)));
   color.a = cover * Smoothstep(-.08f, .02f, p.along) * ClearOfLashes(p);
 
   const float corner = .9f * Spot(p.mm, {14.6f, -5.4f}, {2.2f, 2.8f});
-  const float under = Bell(p.above + 1.7f, 1.3f) * Smoothstep(.42f, .05f, p.along) * Smoothstep(-.1f, 0, p.along);
+  const float under = Bell(p.above + 1.7f, 1.3f) * Smoothstep(.34f, .05f, p.along) * Smoothstep(-.1f, 0, p.along);
   Glaze(color, mix(deep, light, .7f), .9f * std::max(corner, under));
   return {mix(vec3(color), vec3(1), .9f * Specks(mm, .38f, .3f, 1)), color.a};
 }
