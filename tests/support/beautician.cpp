@@ -147,7 +147,11 @@ bool Beautician::IsReady(ToolBase& tool) {
 }
 
 void Beautician::Grab(const ToolBase& tool) {
-  if (IsPressing()) return;
+  if (IsPressing()) {
+    // A finger kept down from before the tool came does not work it: she lifts it and takes hold again.
+    if (!tool.IsPressLeftOver()) return;
+    Release();
+  }
   // Below the tip, as one does in order to see it.
   const Vec2 beside = OnScreen(tool.Owner().Position()) - At(0, 0.08f);
   Press(IsComfortable(beside) && !UiPointer::HitTest(beside) ? beside : At(0.5f, 0.45f));
