@@ -120,6 +120,10 @@ struct KZ_Events_SetInstructionEvent
 /// Lets the hand of the hint that shows begin its gesture over an object of the world, and follow it there.
 struct KZ_Events_PointGuideHandEvent
     : KZ_Events_GameEvent<KZ_Events_PointGuideHandEvent, kGuideEvents, Ref<SceneObject> /*target*/> {};
+/// The same, and carries a loop of the hand from there to where `to` is seen, moved by `offset` in the world.
+struct KZ_Events_PointGuideHandAlongEvent
+    : KZ_Events_GameEvent<KZ_Events_PointGuideHandAlongEvent, kGuideEvents, Ref<SceneObject> /*from*/,
+                          Ref<SceneObject> /*to*/, Vec3 /*offset*/> {};
 
 // The interface
 

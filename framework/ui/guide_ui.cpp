@@ -36,6 +36,9 @@ const std::map<TypeOfGuide, std::string> kHandStates = {
     {TypeOfGuide::HandUp, "HandUp"},
 };
 
+/// The gestures that can be carried along a path, and their states when they are.
+const std::map<TypeOfGuide, std::string> kAlongStates = {{TypeOfGuide::HandInfinity, "HandInfinityAlong"}};
+
 const std::map<TypeOfGuide, std::string> kDotsStates = {
     {TypeOfGuide::DotsHandSwipeLeft, "DotsHandSwipeLeft"},
     {TypeOfGuide::DotsHandSwipeRight, "DotsHandSwipeRight"},
@@ -96,6 +99,7 @@ void KZ_Guide_GuideWithTypeUI::Describe(Fields& fields) {
 void KZ_Guide_GuideWithTypeUI::UseThisInsteadOfAwake() {
   if (!handAnimator) handAnimator = Owner().GetComponentInChildren<Animator>();
   handHome = handAnimator->Owner().LocalPosition();
+  handPath = handAnimator->Owner().GetComponentInChildren<KZ_Guide_HandPath>(Inactive::Include);
   CanShowGuide = true;
 }
 
@@ -105,6 +109,7 @@ void KZ_Guide_GuideWithTypeUI::SubscribeEvents() {
   });
   KZ_Events_SetInstructionEvent::Subscribe(this, &KZ_Guide_GuideWithTypeUI::SetInstructions);
   KZ_Events_PointGuideHandEvent::Subscribe(this, &KZ_Guide_GuideWithTypeUI::PointHandAt);
+  KZ_Events_PointGuideHandAlongEvent::Subscribe(this, &KZ_Guide_GuideWithTypeUI::PointHandAlong);
   KZ_Input_InputManager::Tap.Connect(this, &KZ_Guide_GuideWithTypeUI::OnTap);
 }
 
@@ -112,6 +117,7 @@ void KZ_Guide_GuideWithTypeUI::UnsubscribeEvents() {
   KZ_Events_SetGuideEvent::Unsubscribe(this);
   KZ_Events_SetInstructionEvent::Unsubscribe(this, &KZ_Guide_GuideWithTypeUI::SetInstructions);
   KZ_Events_PointGuideHandEvent::Unsubscribe(this, &KZ_Guide_GuideWithTypeUI::PointHandAt);
+  KZ_Events_PointGuideHandAlongEvent::Unsubscribe(this, &KZ_Guide_GuideWithTypeUI::PointHandAlong);
   KZ_Input_InputManager::Tap.Disconnect(this);
   GuideList.reset();  // Its routine ends with the disabling.
 }
@@ -125,6 +131,7 @@ void KZ_Guide_GuideWithTypeUI::SetGuide(TypeOfGuide type, Vec2 position, float s
 
   if (kHandStates.contains(type)) {
     UnpointHand();
+    handShown = type;
     handAnimator->Play(kHandStates.at(type));
   } else if (kDotsStates.contains(type)) {
     dotAnimatorHolder->SetPosition(Vec3(position, 0));
@@ -165,9 +172,22 @@ void KZ_Guide_GuideWithTypeUI::PointHandAt(Ref<SceneObject> target) {
   if (guideOn) handTarget = std::move(target);
 }
 
+void KZ_Guide_GuideWithTypeUI::PointHandAlong(Ref<SceneObject> from, Ref<SceneObject> to, Vec3 offset) {
+  if (!guideOn) return;
+  handTarget = std::move(from);
+  const bool along = to && handPath && handShown && kAlongStates.contains(*handShown);
+  if (!along) return;
+  // The same way again, as from a tool that has come to where its hand waited, goes on with the gesture under way.
+  const bool sameWay = pathEnd == to;
+  pathEnd = std::move(to);
+  pathEndOffset = offset;
+  if (!sameWay) handAnimator->Play(kAlongStates.at(*handShown));
+}
+
 void KZ_Guide_GuideWithTypeUI::UnpointHand() {
-  handTarget = nullptr;
+  handTarget = pathEnd = nullptr;
   handAnimator->Owner().SetLocalPosition(handHome);
+  if (handPath) handPath->Owner().SetLocalPosition(Vec3(0));
 }
 
 void KZ_Guide_GuideWithTypeUI::OnLateUpdate() {
@@ -175,8 +195,14 @@ void KZ_Guide_GuideWithTypeUI::OnLateUpdate() {
   const RectTransform* parent = hand.Parent() ? hand.Parent()->GetComponent<RectTransform>() : nullptr;
   const Camera* camera = Camera::Main();
   if (!handTarget || !parent || !camera) return;
-  const Vec3 seen = camera->WorldToScreenPoint(handTarget->Position());
-  if (const std::optional<Vec2> place = parent->ScreenToLocal(Vec2(seen))) hand.SetLocalPosition(Vec3(*place, 0));
+  const auto seen = [&](Vec3 world) { return parent->ScreenToLocal(Vec2(camera->WorldToScreenPoint(world))); };
+  const std::optional<Vec2> start = seen(handTarget->Position());
+  if (!start) return;
+  hand.SetLocalPosition(Vec3(*start, 0));
+  if (!pathEnd) return;
+  if (const std::optional<Vec2> end = seen(pathEnd->Position() + pathEndOffset)) {
+    handPath->Owner().SetLocalPosition(Vec3((*end - *start) * handPath->share, 0));
+  }
 }
 
 void KZ_Guide_GuideWithTypeUI::Reset() {

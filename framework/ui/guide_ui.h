@@ -27,6 +27,15 @@ class KZ_Guide_Instructions : public Component {
   Ref<SceneObject> OnObject;  ///< The box, while it shows.
 };
 
+/// How far along its path a guide hand's gesture has come, from 0 to 1, as its clip keys it. Its object carries the
+/// hand's finger along the path.
+class KZ_Guide_HandPath : public Component {
+ public:
+  void Describe(Fields& fields) override { fields.Add("share", share); }
+
+  float share = 0;
+};
+
 /// The hand that shows the player a gesture until she touches the screen outside the interface.
 class KZ_Guide_GuideWithTypeUI : public Listening<KZ_Patterns_SingletonMono<KZ_Guide_GuideWithTypeUI>> {
  public:
@@ -44,6 +53,9 @@ class KZ_Guide_GuideWithTypeUI : public Listening<KZ_Patterns_SingletonMono<KZ_G
   void SetInstructions(InstructionType type, const Action& afterwards, float duration);
   /// Lets the hand of the hint that shows begin its gesture where `target` is seen, for as long as the hint shows.
   void PointHandAt(Ref<SceneObject> target);
+  /// The same, and a loop that shows presses where `from` is seen, goes to where `to` is seen, moved by `offset` in
+  /// the world, and is drawn there. Other gestures stay where `from` is.
+  void PointHandAlong(Ref<SceneObject> from, Ref<SceneObject> to, Vec3 offset);
   /// What the hand is pointing at; none for a hand at its own place.
   SceneObject* HandTarget() const { return guideOn ? handTarget.Get() : nullptr; }
 
@@ -81,5 +93,9 @@ class KZ_Guide_GuideWithTypeUI : public Listening<KZ_Patterns_SingletonMono<KZ_G
   bool setOffTheGuide = false;
   std::optional<RoutineId> GuideList;
   Ref<SceneObject> handTarget;
-  Vec3 handHome{0};  ///< The hand's own place, under its parent.
+  Vec3 handHome{0};                      ///< The hand's own place, under its parent.
+  std::optional<TypeOfGuide> handShown;  ///< The gesture that the hand plays.
+  Ref<KZ_Guide_HandPath> handPath;
+  Ref<SceneObject> pathEnd;  ///< None while the gesture stays at the hand's place.
+  Vec3 pathEndOffset{0};
 };

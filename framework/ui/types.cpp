@@ -27,7 +27,8 @@ void RegisterInterfaceTypes() {
                   KZ_UIComponents_LoadCurrentProgressionButton, KZ_UIComponents_UICoinEndLevelCounter,
                   KZ_UIComponents_UiEndLevelControl>();
   Types::Register<KZ_Guide_GuideWithTypeUI, KZ_Guide_Instructions, KZ_Guide_Guide, KZ_Guide_GuideUIElementActivator,
-                  KZ_Guide_GuideWithTypeUIActivator, KZ_Guide_GuidesManager, KZ_Guide_ButtonInstructions>();
+                  KZ_Guide_GuideWithTypeUIActivator, KZ_Guide_GuidesManager, KZ_Guide_ButtonInstructions,
+                  KZ_Guide_HandPath>();
   Types::Register<SaveBanner>();
   SavedRecords::Register<KZ_Coinsystem_CoinSaveData>();
 }

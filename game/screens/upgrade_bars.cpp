@@ -1,12 +1,15 @@
 #include "game/screens/upgrade_bars.h"
 
+#include "game/common/steps.h"
 #include "game/tools/mascara_upgrader.h"
 #include "game/treatment/treatment_levels.h"
 #include "platform/ui/image.h"
 
 namespace {
 
-SceneObject& TickOf(const Image& swatch) { return *swatch.Owner().Children().at(0); }
+SceneObject& TickOf(const Image& swatch, EyeSide eye) {
+  return *swatch.Owner().Children().at(eye == EyeSide::Left ? 0 : 1);
+}
 
 }  // namespace
 
@@ -49,12 +52,16 @@ void MascaraReminderUI::SetRequiredType(const LevelStateData* levelStateData) {
   const std::vector<UpgradeKind>& colors = levelStateData->upgradeTypeEnum;
   SetEmpty(colors.empty());
   if (eachEye) eachEye->SetActive(colors.size() > 1);
-  // The ticks last from eye to eye, but not into the other mascara step.
-  if (std::exchange(shownFor_, levelStateData) != levelStateData) {
-    for (const Ref<Image>& swatch : images) {
+  // Each eye is scored on its own, and keeps its ticks while the other is treated, but not into the other mascara
+  // step. The wand's colours count for both eyes, so that those of the first are ticked on the second from its start.
+  const EyeSide eye = VelmoraTargetEyeHelper::TargetEyeSide;
+  const bool otherStep = std::exchange(shownFor_, levelStateData) != levelStateData;
+  for (const Ref<Image>& swatch : images) {
+    if (otherStep) {
       swatch->Owner().Parent()->SetActive(false);
-      TickOf(*swatch).SetActive(false);
+      for (const EyeSide side : {EyeSide::Left, EyeSide::Right}) TickOf(*swatch, side).SetActive(false);
     }
+    if (TickOf(*swatch, Opposite(eye)).IsActive()) TickOf(*swatch, eye).SetActive(true);
   }
   for (size_t i = 0; i < colors.size(); ++i) {
     const auto& color = dynamic_cast<const MascaraUpgradeType&>(*colors[i]);
@@ -70,6 +77,6 @@ void MascaraReminderUI::UpdateRequiredType(const LevelStateData* levelStateData,
   for (size_t i = 0; i < std::min(images.size(), levelStateData->upgradeTypeEnum.size()); ++i) {
     if (levelStateData->upgradeTypeEnum[i] != value) continue;
     Log::Info("{}", images[i]->Owner().name);
-    TickOf(*images[i]).SetActive(true);
+    TickOf(*images[i], VelmoraTargetEyeHelper::TargetEyeSide).SetActive(true);
   }
 }

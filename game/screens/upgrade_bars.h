@@ -62,14 +62,15 @@ class MascaraUpgradeReceiver : public ToolUpgradeReceiver<MascaraUpgradeBar> {
 class TickIcon : public Component {};
 class MascaraUpgradeBarSorter : public Component {};
 
-/// A swatch for each colour that the client accepts, ticked once it has been painted with.
+/// A swatch for each colour that the client accepts, ticked for each eye that is scored as painted with it.
 class MascaraReminderUI : public ReferenceReminderUI {
  public:
   void Describe(Fields& fields) override;
   void SetRequiredType(const LevelStateData* levelStateData) override;
   void UpdateRequiredType(const LevelStateData* levelStateData, const UpgradeKind& value) override;
 
-  /// Each is shown through its parent, and has its tick as its first child. A level may not list more colours.
+  /// Each is shown through its parent, and has a tick for each eye as its first two children: the left eye's, on the
+  /// right as she is seen, and then the right eye's. A level may not list more colours.
   std::vector<Ref<Image>> images;
   std::vector<Ref<Image>> glitters;
   /// Words before the colours, when there are two or more: they are all for each eye.

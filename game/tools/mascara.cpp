@@ -39,6 +39,7 @@ void Tool_PainterMascara::Prepare(Eyelash& eyelash) {
   const EyelashPaintingData& data = eyelash.EyelashDataHolder().eyelashPaintingData;
   painterPositioner->targetCollider = positionSetterAtRaycastToTip->targetCollider = data.paintingMeshCollider;
   rotationSetterAtRaycast->upVectorProviders = data.mascaraUpProviders;
+  lashesMiddle = data.mascaraUpProviders.at(data.mascaraUpProviders.size() / 2);
   // The wand is turned over for the right eye, and must come in that way too.
   const bool isLeft = eyelash.eyeSide == EyeSide::Left;
   rotationSetterAtRaycast->reverseDirection = isLeft;
@@ -49,7 +50,7 @@ void Tool_PainterMascara::Prepare(Eyelash& eyelash) {
 
 void Tool_PainterMascara::ActiveTheTool() {
   ActiveTheTool([this] {
-    ShowHint(TypeOfGuide::HandInfinity);
+    ShowHint(TypeOfGuide::HandInfinity, nullptr, HandWay());
     GuidesHelper::ShowInstruction(InstructionType::PaintTheEyelash);
   });
 }

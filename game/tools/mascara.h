@@ -43,7 +43,10 @@ class Tool_PainterMascara : public ToolBase {
   void CheckIfPaintingStarted();
   virtual void OnPaintingStarted() { SetIsOkayButtonActivated(true); }
   void CheckIfCorrectType();
+  /// Where its hand's loop is drawn: from where the wand waits, clear of the lashes, down onto their middle.
+  virtual HandPath HandWay() const { return {lashesMiddle}; }
 
+  Ref<SceneObject> lashesMiddle;
   bool _isPaintingStarted = false;
   bool isCorrectType = false;
   bool anyTimeWrongType = false;
@@ -57,6 +60,8 @@ class ToolPainterMascaraV2 : public Tool_PainterMascara {
  private:
   /// The last stroke ends the step, and the first would only take the okay button away again.
   void OnPaintingStarted() override {}
+  /// Its strokes take it onto the lashes, wherever the finger goes.
+  HandPath HandWay() const override { return {}; }
 };
 
 /// Marks a painter's object for designers.

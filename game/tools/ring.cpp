@@ -5,6 +5,7 @@
 #include "framework/services/vibration.h"
 #include "game/eyelashes/extension_spots.h"
 #include "game/eyelashes/eyelash.h"
+#include "game/eyelashes/eyelash_data.h"
 #include "game/screens/extension_receivers.h"
 #include "game/tools/mover.h"
 #include "game/tools/tool_hints.h"
@@ -113,6 +114,7 @@ void Tool_Ring::Describe(Fields& fields) {
 
 void Tool_Ring::Prepare(Eyelash& eyelash) {
   ToolBase::Prepare(eyelash);
+  spots = eyelash.EyelashDataHolder().EyelashRingStateData.eyelashPieceColliderHolder;
   dataForEyes.Select(eyelash.eyeSide);
   if (pickedEyelashPiece) std::exchange(pickedEyelashPiece, nullptr)->Destroy();
   havePiece = false;
@@ -152,8 +154,9 @@ void Tool_Ring::ActiveTheTool(Action) {
   eyelashPieceOfRingState = pickedEyelashPiece->GetComponentInChildren<EyelashPieceOfRingState>();
   glue = eyelashPieceOfRingState->glue;
   returnPoint = EyelashInOutToolData.inPosition->Position();
-  // It waits where the ring comes back to with its piece, rather than going down to the glue and back with it.
-  ShowHint(TypeOfGuide::HandInfinity, EyelashInOutToolData.inPosition.Get());
+  // It waits where the ring comes back to with its piece, rather than going down to the glue and back with it, and
+  // carries its loop to where the piece goes.
+  ShowHint(TypeOfGuide::HandInfinity, EyelashInOutToolData.inPosition.Get(), WayToASpot());
   Tween::Delay(this, kTouchesGlueAfter,
                [] {
                  Treatment().fingerWithRing->PlayGlueAnimation();
@@ -180,8 +183,19 @@ void Tool_Ring::OnDipped() {
 void Tool_Ring::Activate() {
   IsActivated = canTap = true;
   ToolActivated.Emit();
-  HoldHint(TypeOfGuide::HandInfinity);
+  HoldHint(TypeOfGuide::HandInfinity, nullptr, WayToASpot());
   _colliderToolRing->Owner().SetActive(true);
+}
+
+HandPath Tool_Ring::WayToASpot() const {
+  const auto distance = [this](const Ref<EyelashPieceCollider>& spot) {
+    return spot->isInteracted ? INFINITY : glm::distance(Vec2(spot->Owner().Position()), Vec2(returnPoint));
+  };
+  const auto& all = spots->eyelashPieceColliders;
+  const auto nearest = std::ranges::min_element(all, {}, distance);
+  if (nearest == all.end() || (*nearest)->isInteracted) return {};
+  // The piece is laid where its root, the collider, touches the spot.
+  return {(*nearest)->Owner(), Owner().Position() - _colliderToolRing->Owner().Position()};
 }
 
 void Tool_Ring::DeactivateTheTool() {

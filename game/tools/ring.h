@@ -4,6 +4,7 @@
 #include "platform/physics/collider.h"
 
 class EyelashPieceCollider;
+class EyelashPieceColliderHolder;
 class EyelashPieceOfRingState;
 class Tool_Ring;
 class ToolMovementWithLimit;
@@ -85,9 +86,13 @@ class Tool_Ring : public ToolBase {
   void OnToolStoppedPreparingApply() override {}
   void OnToolStoppedApply() override {}
   void OnDipped();
+  /// The way from the ring's return point that lays the piece on the free spot nearest to it; none when every spot has
+  /// a piece.
+  HandPath WayToASpot() const;
 
   int pickedEyelashIndex = 0;
   Vec3 returnPoint{0};  ///< Where it comes back to from the glue: the in-position as it was when it set off.
+  Ref<EyelashPieceColliderHolder> spots;
 };
 
 /// Keeps the dragged tool as deep as the nearest of some points along the left lash line.

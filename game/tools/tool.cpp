@@ -97,15 +97,16 @@ void ToolBase::ActiveTheTool(Action onCompleteAction) {
                                                                                                }});
 }
 
-void ToolBase::ShowHint(TypeOfGuide gesture, SceneObject* place) {
+void ToolBase::ShowHint(TypeOfGuide gesture, SceneObject* place, const HandPath& path) {
   GuidesHelper::ShowHand(gesture);
-  HoldHint(gesture, place);
+  HoldHint(gesture, place, path);
 }
 
-void ToolBase::HoldHint(TypeOfGuide shown, SceneObject* place) {
+void ToolBase::HoldHint(TypeOfGuide shown, SceneObject* place, const HandPath& path) {
   _hint = shown;
   _hintPlace = place ? place : &Owner();
-  KZ_Events_PointGuideHandEvent::Send(*_hintPlace);
+  _hintPath = path;
+  GuidesHelper::PointHand(*_hintPlace, _hintPath);
 }
 
 void ToolBase::ForgetHint() {
@@ -120,7 +121,7 @@ void ToolBase::ReshowHintIfFruitless() {
   constexpr float kVerdictSeconds = 0.4f;
   Tween::Delay(this, kVerdictSeconds, [this] {
     const bool fruitless = !_strokeProgressed && ToolProgress::fills == _fillsAtStroke;
-    if (_hint && fruitless && CanTap() && !_isTapped) GuidesHelper::ShowHand(*_hint, Owner());
+    if (_hint && fruitless && CanTap() && !_isTapped) GuidesHelper::ShowHand(*_hint, Owner(), _hintPath);
   });
 }
 

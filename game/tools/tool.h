@@ -4,6 +4,7 @@
 #include "framework/input/input_handler.h"
 #include "game/common/tool_events.h"
 #include "game/eyelashes/tool_places.h"
+#include "game/tools/tool_hints.h"
 
 /// A part of a tool that has to be set up for the eye that it is about to work on.
 class IEyelashToolItemPrepare {
@@ -42,10 +43,10 @@ class ToolBase : public KZ_Input_InputHandler, public IEyelashToolItemPrepare {
   void MoveWorldManually(Vec3 targetPos, float duration, bool changeCamera);
 
   /// Shows the hand's gesture over the tool, and again soon after any stroke that got no further. With `place`, the
-  /// hand waits over `place` instead, where the tool is on its way to.
-  void ShowHint(TypeOfGuide gesture, SceneObject* place = nullptr);
+  /// hand waits over `place` instead, where the tool is on its way to; with a `path`, a loop goes along it first.
+  void ShowHint(TypeOfGuide gesture, SceneObject* place = nullptr, const HandPath& path = {});
   /// The same for a hand that has just been shown, as `GuidesHelper::ShowSwipeOutside` shows it.
-  void HoldHint(TypeOfGuide shown, SceneObject* place = nullptr);
+  void HoldHint(TypeOfGuide shown, SceneObject* place = nullptr, const HandPath& path = {});
   /// Tells that the stroke under way has done something; filling the progress bar tells it too.
   void MarkProgress() { _strokeProgressed = true; }
 
@@ -120,6 +121,7 @@ class ToolBase : public KZ_Input_InputHandler, public IEyelashToolItemPrepare {
   bool _pressLeftOver = false;
   std::optional<TypeOfGuide> _hint;
   Ref<SceneObject> _hintPlace;  ///< The tool's own object, unless the hand waits elsewhere for it.
+  HandPath _hintPath;
   bool _strokeProgressed = false;
   int _fillsAtStroke = 0;
 };

@@ -7,9 +7,14 @@
 
 void GuidesHelper::ShowHand(TypeOfGuide gesture) { KZ_Events_SetGuideEvent::Send(gesture, Vec2(0), 1, true); }
 
-void GuidesHelper::ShowHand(TypeOfGuide gesture, SceneObject& place) {
+void GuidesHelper::ShowHand(TypeOfGuide gesture, SceneObject& place, const HandPath& path) {
   ShowHand(gesture);
-  KZ_Events_PointGuideHandEvent::Send(place);
+  PointHand(place, path);
+}
+
+void GuidesHelper::PointHand(SceneObject& place, const HandPath& path) {
+  path.onto ? KZ_Events_PointGuideHandAlongEvent::Send(place, path.onto, path.offset)
+            : KZ_Events_PointGuideHandEvent::Send(place);
 }
 
 TypeOfGuide GuidesHelper::ShowSwipeOutside(EyeSide eyeSide) {

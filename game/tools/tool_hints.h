@@ -5,12 +5,20 @@
 
 class SceneObject;
 
+/// Where a hand's gesture is carried to: where `onto` is seen, moved by `offset` in the world. None without `onto`.
+struct HandPath {
+  Ref<SceneObject> onto;
+  Vec3 offset{0};
+};
+
 /// The hand and the words with which a tool explains itself.
 class GuidesHelper {
  public:
   static void ShowHand(TypeOfGuide gesture);
-  /// The gesture begins over `place`, and follows it while it moves.
-  static void ShowHand(TypeOfGuide gesture, SceneObject& place);
+  /// The gesture begins over `place`, and follows it while it moves; with a `path`, a loop goes along it first.
+  static void ShowHand(TypeOfGuide gesture, SceneObject& place, const HandPath& path = {});
+  /// The same for a hand that shows already.
+  static void PointHand(SceneObject& place, const HandPath& path = {});
   /// Shows the swipe toward that eye's outer corner, and gives back the gesture that it showed.
   static TypeOfGuide ShowSwipeOutside(EyeSide eyeSide);
   static void ShowInstruction(InstructionType instruction);

@@ -11,6 +11,7 @@
 #include "platform/animation/animator.h"
 #include "platform/base/clock.h"
 #include "platform/particles/particle_system.h"
+#include "platform/render/camera.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -231,6 +232,37 @@ TEST(Guides, AHintStaysUntilATouchOutsideTheInterface) {
   stage.RunFor(2);
   guides.SetGuide(TypeOfGuide::HandUp);
   EXPECT_EQ(shown(), "Hidden");
+}
+
+TEST(Guides, ALoopCarriedAlongAPathPressesOnOneObjectAndIsDrawnAtTheOther) {
+  InterfaceStage stage("[]", "- prefab: ui/guides\n- {name: From, position: [0.3, 0.2, 0]}\n- {name: To}");
+  auto& guides = KZ_Guide_GuideWithTypeUI::Instance();
+  const auto seen = [&](const char* name, Vec3 offset = Vec3(0)) {
+    return Vec2(Camera::Main()->WorldToScreenPoint(stage.Find(name).Position() + offset));
+  };
+  const auto tip = [&] {
+    return stage.Find("Hand").Find("Tip")->RequireComponent<RectTransform>().ScreenRect().Center();
+  };
+  const Vec3 offset(0.05f, -0.4f, 0);
+  const float near = 3;
+  // At its press it is on the one, and once it has gone its way the loop begins at the other, offset.
+  guides.SetGuide(TypeOfGuide::HandInfinity);
+  KZ_Events_PointGuideHandAlongEvent::Send(stage.Find("From"), stage.Find("To"), offset);
+  stage.RunFor(0.4f);
+  EXPECT_LT(glm::distance(tip(), seen("From")), near);
+  stage.RunFor(0.7f);
+  EXPECT_LT(glm::distance(tip(), seen("To", offset)), near);
+  EXPECT_GT(glm::distance(seen("To", offset), seen("From")), 100);
+
+  // Pointed the same way again, as by a tool that has arrived, it goes on; a gesture that has no such way stays put.
+  KZ_Events_PointGuideHandAlongEvent::Send(stage.Find("From"), stage.Find("To"), offset);
+  stage.RunFor(0.1f);
+  EXPECT_GT(glm::distance(tip(), seen("From")), 100);
+  guides.SetGuide(TypeOfGuide::HandTap);
+  KZ_Events_PointGuideHandAlongEvent::Send(stage.Find("From"), stage.Find("To"), offset);
+  stage.RunFor(1.1f);
+  EXPECT_EQ(guides.handAnimator->CurrentState().name, "HandTap");
+  EXPECT_LT(glm::distance(tip(), seen("From")), near);
 }
 
 TEST(Guides, AnInstructionShowsForItsTimeAndThenRunsItsAction) {

@@ -12,6 +12,7 @@
 #include "game/tools/adder.h"
 #include "game/tools/remover.h"
 #include "game/tools/ring.h"
+#include "platform/animation/animator.h"
 #include "platform/base/clock.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -153,13 +154,22 @@ TEST(Playtest, OneByOne) {
     player.WaitUntil("the glue", [&] { return ring.havePiece; });
     player.Shot("dipped");
     // The hand waits where the ring comes back to with its piece, rather than going down to the glue with it.
-    EXPECT_EQ(KZ_Guide_GuideWithTypeUI::Instance().HandTarget(), ring.EyelashInOutToolData.inPosition.Get());
+    const KZ_Guide_GuideWithTypeUI& guide = KZ_Guide_GuideWithTypeUI::Instance();
+    EXPECT_EQ(guide.HandTarget(), ring.EyelashInOutToolData.inPosition.Get());
+    // Its stroke, copied from where the ring rests, takes the piece's root onto a spot.
+    const auto& way = guide.handAnimator->Owner().Find("Path")->RequireComponent<KZ_Guide_HandPath>();
+    player.WaitUntil("the ring", [&] { return ring.IsActivated && way.share == 1; });
+    player.Shot("shown");
+    const std::vector<Vec2> stroke = player.WatchHand();
+    player.Copy(stroke, Player::OnScreen(ring.Owner().Position()), [&] { return !ring.havePiece; });
+    EXPECT_EQ(ring.addedPieceCount, 1);
     player.WorkUntil([&] { return ring.addedPieceCount == 1 && ring.IsActivated; });
     player.Shot("during");
     player.WorkUntil([&] { return ring.addedPieceCount == 3; });
     player.Wait(0.9f);
     player.Shot("after");
-    EXPECT_THAT(Pieces(eye), ::testing::ElementsAre("Bow", "Fan", "Bow"));
+    // The hand took the first to the spot nearest to the ring, and the others went on from the inner corner out.
+    EXPECT_THAT(Pieces(eye), ::testing::ElementsAre("Fan", "Bow", "Bow"));
     EXPECT_FALSE(player.Sees("EyelashPieceBar"));
     player.WaitUntil(
         "the step's end", [&] { return player.StepEnded(); }, 0.2f);

@@ -207,8 +207,8 @@ TEST(Playtest, Mascara) {
   player.Shot("during");
   EXPECT_GT(Coated(Left, "Rose", 0, 0.3f), 0.7f);
   EXPECT_EQ(Coated(Left, "Rose", 0.8f, 1), 0);
-  EXPECT_TRUE(player.Sees("Second/Color/Tick"));
-  EXPECT_FALSE(player.Sees("First/Color/Tick"));
+  EXPECT_TRUE(player.Sees("Second/Color/LeftEyeTick"));
+  EXPECT_FALSE(player.Sees("First/Color/LeftEyeTick"));
   player.Release();
   player.TapOn("Okay");
   // One of the two colours that she wants.
@@ -218,10 +218,21 @@ TEST(Playtest, Mascara) {
   player.PlayUntil(PaintingState, Right);
   WaitFor(player, wand);
   player.Shot("before");
+  // The right eye counts what the wand has painted so far, the left eye what it had when it was finished.
+  const auto ticked = [&](const std::string& color, const char* eye) {
+    return player.Sees(color + "/Color/" + eye + "EyeTick");
+  };
+  EXPECT_TRUE(ticked("Second", "Right") && ticked("Second", "Left"));
+  EXPECT_FALSE(ticked("First", "Right") || ticked("First", "Left"));
+  player.TapOn("SapphireMascara");
+  player.Wait(0.6f);
   player.Sweep(wand, {{0.042f, 0.018f}, {0.022f, 0.01f}}, 0.2f);
+  player.Release();
   player.Shot("during");
+  EXPECT_TRUE(ticked("First", "Right"));
+  EXPECT_FALSE(ticked("First", "Left"));
   player.PlayStep();
-  // Both colours by now, but the first eye still counts half.
+  // Both colours by now, but the first eye still counts half, and its card says so.
   EXPECT_EQ(EndLevelScreenController::numberOfStars, 2);
   player.Wait(0.9f);
   player.Shot("after");
@@ -231,6 +242,25 @@ TEST(Playtest, Mascara) {
   player.PlayTreatment();
   player.Wait(2);
   player.Shot("finished");
+}
+
+// The hand's stroke, copied from where the wand rests clear of the lashes, takes it down onto them and paints them.
+TEST(Playtest, MascaraByTheHint) {
+  Beautician player;
+  UseLevel("Mascara");
+  player.PlayUntil(PaintingState);
+  Tool_PainterMascara& wand = *Treatment().PaintingStateData->toolPainterMascara;
+  WaitFor(player, wand);
+  const auto& way =
+      KZ_Guide_GuideWithTypeUI::Instance().handAnimator->Owner().Find("Path")->RequireComponent<KZ_Guide_HandPath>();
+  player.WaitUntil("the hand on the lashes", [&] { return way.share == 1; });
+  player.Shot("shown");
+  EXPECT_FALSE(player.CanPress("Okay"));
+  player.Copy(player.WatchHand(), Player::OnScreen(wand.Owner().Position()));
+  player.Wait(0.5f);
+  player.Shot("copied");
+  EXPECT_TRUE(player.CanPress("Okay"));
+  EXPECT_GT(Coated(Left, "Black"), 0.5f);
 }
 
 TEST(Playtest, MascaraStrokes) {

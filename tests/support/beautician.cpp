@@ -1,6 +1,7 @@
 #include "tests/support/beautician.h"
 
 #include "framework/core/progression.h"
+#include "framework/ui/guide_ui.h"
 #include "framework/ui/ui_manager.h"
 #include "game/levels/level_counters.h"
 #include "game/levels/level_funnel.h"
@@ -8,8 +9,11 @@
 #include "game/levels/vip_levels.h"
 #include "game/tools/tool.h"
 #include "game/treatment/ending.h"
+#include "platform/animation/animator.h"
 #include "platform/base/clock.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/pointer.h"
+#include "platform/ui/rect_transform.h"
 #include "tests/support/techniques.h"
 
 namespace {
@@ -179,6 +183,31 @@ void Beautician::Sweep(const ToolBase& tool, std::initializer_list<Vec2> places,
 
 void Beautician::Hold(float seconds) {
   for (const double end = Clock::Now() + seconds; Clock::Now() < end && !StepEnded();) Wait(FrameSeconds());
+}
+
+std::vector<Vec2> Beautician::WatchHand(float seconds) {
+  const SceneObject& hand = KZ_Guide_GuideWithTypeUI::Instance().handAnimator->Owner();
+  const SceneObject& tip = *hand.Find("Tip");
+  const auto pressing = [&] {
+    return hand.RequireComponent<CanvasGroup>().alpha > 0.5f &&
+           tip.Find("Ripple")->RequireComponent<CanvasGroup>().alpha > 0.5f;
+  };
+  const auto seen = [&] { return tip.RequireComponent<RectTransform>().ScreenRect().Center(); };
+  // From the beginning of a press, not from the middle of one.
+  WaitUntil(
+      "the hand to lift", [&] { return !pressing(); }, seconds);
+  WaitUntil("the hand to press", pressing, seconds);
+  std::vector<Vec2> stroke;
+  for (const Vec2 press = seen(); pressing(); Wait(FrameSeconds())) stroke.push_back(seen() - press);
+  return stroke;
+}
+
+void Beautician::Copy(const std::vector<Vec2>& stroke, Vec2 from, const Condition& stop) {
+  Press(from);
+  for (const Vec2 step : stroke) {
+    if (MoveTo(from + step, kStrokeSpeed, stop)) break;
+  }
+  Release();
 }
 
 void UseLevels(const std::string& path) {

@@ -57,6 +57,11 @@ class Beautician : public Player {
   void Sweep(const ToolBase& tool, std::initializer_list<Vec2> places, float speed = kStrokeSpeed);
   /// Keeps the finger down where it is, for `seconds` or until the step ends.
   void Hold(float seconds);
+  /// The guide hand's next stroke as it is seen, from where it presses to where it lets go: the points that its finger
+  /// passes, in screen pixels from the press.
+  std::vector<Vec2> WatchHand(float seconds = 6);
+  /// Does such a stroke from `from`, and lifts the finger, or stops when `stop` holds.
+  void Copy(const std::vector<Vec2>& stroke, Vec2 from, const Condition& stop = nullptr);
 
  private:
   /// False when the treatment has ended instead.
