@@ -186,6 +186,15 @@ void ParticleSystem::Submit(DrawList& list) {
   }
 }
 
+void ParticleSystem::SubmitAsIs(DrawList& list) {
+  if (onCanvas_) return;
+  std::vector<const Texture*> pictures;
+  for (const auto& sprite : sprites) std::ranges::copy(sprite->TexturesOfEachKind(), std::back_inserter(pictures));
+  // Plain squares are drawn with no picture.
+  if (pictures.empty()) pictures.push_back(nullptr);
+  Renderer::SubmitAsIs(list, pictures);
+}
+
 void CanvasParticles::Paint(CanvasPainter& painter) const {
   const auto* system = Owner().GetComponent<ParticleSystem>();
   if (!system || system->particles_.empty() || system->Scale() == 0) return;

@@ -18,6 +18,7 @@ class ParticleSystem : public Renderer {
 
   void Describe(Fields& fields) override;
   void Submit(DrawList& list) override;
+  void SubmitAsIs(DrawList& list) override;
 
   // These three reach the systems below this one too.
   /// Starts emitting from the beginning, with the burst. A looping system that is emitting just goes on.

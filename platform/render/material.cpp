@@ -106,6 +106,16 @@ void Material::PreloadSurface() const {
   }
 }
 
+const Texture* Material::FlattenedStandIn() const {
+  if (Recipe().overlays.empty()) return nullptr;
+  const std::shared_ptr<Texture> main = GetTexture(Recipe().mainTexture);
+  const glm::ivec2 size = main ? main->Size() : glm::ivec2(1);
+  // As `TextureStack` makes it: as large as the main texture, with smaller copies.
+  return &Texture::StandInOf({.powerOfTwoWide = std::has_single_bit<unsigned>(size.x),
+                              .powerOfTwoHigh = std::has_single_bit<unsigned>(size.y),
+                              .mipmaps = true});
+}
+
 const Texture* Material::Surface() const {
   const std::shared_ptr<Texture> main = GetTexture(Recipe().mainTexture);
   if (!HasOverlays()) return main.get();

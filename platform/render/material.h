@@ -81,6 +81,9 @@ class Material : public DataAsset {
   const Texture* Surface() const;
   /// Has the pictures that `Surface` lays together decoded ahead, for a material whose overlays are soon set.
   void PreloadSurface() const;
+  /// Of the kind of picture that `Surface` gives once overlays are set, for preparing shaders; null for a shader that
+  /// has none.
+  const Texture* FlattenedStandIn() const;
   /// Makes the shader current, with all properties set. `picture` stands in for the main texture.
   const Shader& Use(const Texture* picture) const;
   /// Adds all that `Use` would give the shader.

@@ -6,6 +6,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 
 void Renderer::OnStart() {
   for (const auto& material : SharedMaterials()) {
@@ -41,6 +42,21 @@ void Renderer::SetOwnMaterial(std::shared_ptr<Material> material, int slot) {
   own_[slot] = material && material->IsCopy() ? material : nullptr;
 }
 
+void Renderer::SubmitAsIs(DrawList& list) {
+  for (const auto& material : SharedMaterials()) {
+    // Not where the object is: one that waits out of sight at a scale of 0 would be passed over.
+    if (material) list.Add({.mesh = Mesh::Quad().get(), .material = material.get()});
+  }
+}
+
+void Renderer::SubmitAsIs(DrawList& list, const std::vector<const Texture*>& pictures) {
+  for (const auto& material : SharedMaterials()) {
+    if (!material) continue;
+    for (const Texture* picture : pictures)
+      list.Add({.mesh = Mesh::Quad().get(), .material = material.get(), .picture = picture});
+  }
+}
+
 void MeshRenderer::Describe(Fields& fields) {
   Renderer::Describe(fields);
   fields.Add("mesh", mesh);
@@ -69,9 +85,10 @@ void MeshRenderer::Submit(DrawList& list) {
 
 void MeshRenderer::SubmitAsIs(DrawList& list) {
   if (!mesh) return;
+  Renderer::SubmitAsIs(list);
   for (const auto& material : SharedMaterials()) {
-    // Not where the object is: one that waits out of sight at a scale of 0 would be passed over.
-    if (material) list.Add({.mesh = Mesh::Quad().get(), .material = material.get()});
+    if (const Texture* flattened = material ? material->FlattenedStandIn() : nullptr)
+      list.Add({.mesh = Mesh::Quad().get(), .material = material.get(), .picture = flattened});
   }
 }
 
@@ -82,6 +99,10 @@ void SpriteRenderer::Describe(Fields& fields) {
 }
 
 const Renderer::Materials& SpriteRenderer::DefaultMaterials() const { return DefaultSpriteMaterials(); }
+
+void SpriteRenderer::SubmitAsIs(DrawList& list) {
+  if (sprite) Renderer::SubmitAsIs(list, sprite->TexturesOfEachKind());
+}
 
 void SpriteRenderer::Submit(DrawList& list) {
   if (!sprite || !SharedMaterial()) return;

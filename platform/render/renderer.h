@@ -3,6 +3,7 @@
 #include "platform/render/drawable.h"
 
 class Sprite;
+class Texture;
 
 /// Something drawn with materials, one in each slot. A slot's material is *shared* with whoever else has it, until
 /// `OwnMaterial` swaps it for a copy.
@@ -33,9 +34,11 @@ class Renderer : public Drawable {
   /// Calls `draw` with a small frame buffer of the screen's kind bound, in which a texture that the graphics context
   /// does not have yet is bound as a stand-in (`Texture::StandIns`). Does nothing without a graphics context.
   void DrawOutOfSight(const std::function<void(const View&)>& draw);
-  /// Adds what it would draw, whether it runs or not, with a quad in place of any mesh: the driver's shaders depend
-  /// on the materials and states alone.
-  virtual void SubmitAsIs(DrawList& list) { Submit(list); }
+  /// Adds what it may draw, whether it runs or not, with a quad in place of any mesh: the driver's shaders depend on
+  /// the materials, their states and the kinds of texture alone. Each material once, as it is.
+  virtual void SubmitAsIs(DrawList& list);
+  /// Each material once with each of `pictures` in place of its main texture.
+  void SubmitAsIs(DrawList& list, const std::vector<const Texture*>& pictures);
 
  private:
   /// Gets the textures ready, so that coming into view does not hold a frame up.
@@ -76,6 +79,7 @@ class SpriteRenderer : public Renderer {
   Color color = kWhite;
 
  private:
+  void SubmitAsIs(DrawList& list) override;
   const Materials& DefaultMaterials() const override;
 };
 

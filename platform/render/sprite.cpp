@@ -29,6 +29,16 @@ void Sprite::Describe(Fields& fields) {
   fields.Add("pixelsPerUnit", pixelsPerUnit);
 }
 
+std::vector<const Texture*> Sprite::TexturesOfEachKind() const {
+  std::vector<const Texture*> kinds{texture_.get()};
+  if (svg_.empty()) return kinds;
+  for (const bool wide : {true, false}) {
+    for (const bool high : {true, false})
+      kinds.push_back(&Texture::StandInOf({.powerOfTwoWide = wide, .powerOfTwoHigh = high}));
+  }
+  return kinds;
+}
+
 const Texture& Sprite::TextureAt(float scale) const {
   if (svg_.empty()) return *texture_;
   const float side = std::max(Size().x, Size().y);

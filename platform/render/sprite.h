@@ -18,6 +18,8 @@ class Sprite : public Asset {
   const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
   /// The texture for showing each of the picture's own pixels `scale` screen pixels wide: an SVG is drawn anew.
   const Texture& TextureAt(float scale) const;
+  /// A texture of each kind that `TextureAt` may give, for preparing shaders: an SVG is drawn at any size.
+  std::vector<const Texture*> TexturesOfEachKind() const;
 
   Vec4 border{0};    ///< Left, bottom, right, top: the margins, in its own pixels, that slicing does not stretch.
   Vec2 pivot{0.5f};  ///< From (0, 0) at the lower left to (1, 1).

@@ -161,20 +161,27 @@ PixelRect Texture::ChangedSince(int version) const {
   return changed;
 }
 
-const Texture& Texture::StandIn() const {
-  static std::map<std::tuple<bool, bool, bool, std::array<Wrap, 2>>, Texture> standIns;
-  const auto side = [](int length) { return std::has_single_bit<unsigned>(length) ? 4 : 3; };
-  const auto [found, isNew] = standIns.try_emplace({side(size_.x) == 4, side(size_.y) == 4, mipmaps, wrap},
-                                                   Bitmap(side(size_.x), side(size_.y), kClear));
-  found->second.mipmaps = mipmaps;
-  found->second.wrap = wrap;
+Texture::Kind Texture::GetKind() const {
+  return {.powerOfTwoWide = std::has_single_bit<unsigned>(size_.x),
+          .powerOfTwoHigh = std::has_single_bit<unsigned>(size_.y),
+          .mipmaps = mipmaps,
+          .wrap = wrap};
+}
+
+const Texture& Texture::StandInOf(const Kind& kind) {
+  static std::map<Kind, Texture> standIns;
+  const auto side = [](bool powerOfTwo) { return powerOfTwo ? 4 : 3; };
+  const auto [found, isNew] =
+      standIns.try_emplace(kind, Bitmap(side(kind.powerOfTwoWide), side(kind.powerOfTwoHigh), kClear));
+  found->second.mipmaps = kind.mipmaps;
+  found->second.wrap = kind.wrap;
   return found->second;
 }
 
 void Texture::Bind(int unit) const {
   if (StandIns::active_ > 0 && !storage_.Exists()) {
     const int active = std::exchange(StandIns::active_, 0);
-    StandIn().Bind(unit);
+    StandInOf(GetKind()).Bind(unit);
     StandIns::active_ = active;
     return;
   }

@@ -59,6 +59,20 @@ class Texture : public Asset {
   /// Makes this the texture of that unit for the next draw calls.
   virtual void Bind(int unit = 0) const;
 
+  /// What the driver compiles its shaders for, of a texture: whether each side is a power of two, and how it is
+  /// sampled.
+  struct Kind {
+    bool powerOfTwoWide = true;
+    bool powerOfTwoHigh = true;
+    bool mipmaps = false;
+    std::array<Wrap, 2> wrap{Wrap::Clamp, Wrap::Clamp};
+
+    auto operator<=>(const Kind&) const = default;
+  };
+  Kind GetKind() const;
+  /// A small clear texture of that kind, for preparing shaders.
+  static const Texture& StandInOf(const Kind& kind);
+
   /// While one lives, a texture that the graphics context does not have yet is bound as a small stand-in of the same
   /// kind, for which the driver compiles the same shaders; nothing is decoded or uploaded.
   class StandIns {
@@ -91,8 +105,6 @@ class Texture : public Asset {
   static constexpr int kEditsKept = 32;
 
   void Trim();
-  /// Clear, of a size that is or is not a power of two where this one's is, and with the same settings.
-  const Texture& StandIn() const;
   const Bitmap& Decoded() const;
   /// Starts decoding the file on another thread, unless its pixels are here or on their way.
   void StartDecoding() const;

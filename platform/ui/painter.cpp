@@ -17,27 +17,26 @@ constexpr float kInvisible = 0.002f;
 const GlObject vertexArray(GlObject::Kind::VertexArray);
 const GlObject vertexBuffer(GlObject::Kind::Buffer);
 
-/// A texture of each kind that the driver samples differently, by whether its sides are powers of two and whether it
-/// has smaller copies and wraps round (as picture files do); the first stands for the letters, white and rasterised
-/// drawings of such a side. Only their kinds count, so they are drawn with stand-ins bound.
-const std::vector<std::shared_ptr<Texture>>& TextureKinds() {
-  static const std::vector<std::shared_ptr<Texture>> kinds = [] {
-    constexpr int kPowerOfTwo = 4;
-    constexpr int kOther = 3;
-    std::vector<std::shared_ptr<Texture>> made;
-    for (const auto& [side, fromFile] : {std::pair(kPowerOfTwo, false), std::pair(kOther, false),
-                                         std::pair(kOther, true), std::pair(kPowerOfTwo, true)}) {
-      made.push_back(std::make_shared<Texture>(Bitmap(side, side)));
-      made.back()->mipmaps = fromFile;
-      if (fromFile) made.back()->wrap = {Wrap::Repeat, Wrap::Repeat};
+/// A texture of each kind that the canvas shows, which the driver samples differently: of each side a power of two or
+/// not, with smaller copies (pictures, photos and paintings) or without (letters, white and drawings), and picture
+/// files that are shown as read, which wrap round. Only their kinds count.
+const std::vector<const Texture*>& TextureKinds() {
+  static const std::vector<const Texture*> kinds = [] {
+    std::vector<const Texture*> made;
+    for (const bool mipmaps : {false, true}) {
+      for (const bool wide : {true, false}) {
+        for (const bool high : {true, false}) made.push_back(&Texture::StandInOf({wide, high, mipmaps}));
+      }
     }
+    for (const bool powerOfTwo : {true, false})
+      made.push_back(&Texture::StandInOf({powerOfTwo, powerOfTwo, true, {Wrap::Repeat, Wrap::Repeat}}));
     return made;
   }();
   return kinds;
 }
 
-/// Of the kinds above, those that give masks their shapes: white, a drawing and a picture file.
-constexpr int kMaskShapeKinds = 3;
+/// Of the kinds above, those that give masks their shapes: white, a drawing and a picture.
+constexpr std::array kMaskShapeKinds{0, 3, 7};
 
 void Scissor(const Rect& box) {
   const glm::ivec2 corner = glm::floor(box.min);
@@ -160,15 +159,15 @@ void CanvasPainter::PrepareForDrawing(const CanvasView& view) {
   const Rect whole{Vec2(-1), Vec2(1)};
   CanvasPainter plain(view);
   CanvasPainter masked(view);
-  for (const auto& texture : TextureKinds()) {
+  for (const Texture* texture : TextureKinds()) {
     plain.UseTexture(*texture);
     plain.Quad(whole, whole, kWhite);
-    for (const auto& shape : std::span(TextureKinds()).first(kMaskShapeKinds)) {
+    for (const int shape : kMaskShapeKinds) {
       masked.clips_.push_back({.worldToMask = Mat4(1),
                                .halfSize = Vec2(1),
                                .radius = 0,
                                .pixelsPerUnit = 1,
-                               .shape = shape.get(),
+                               .shape = TextureKinds()[shape],
                                .box = {Vec2(0), view.targetSize},
                                .outerBox = {Vec2(0), view.targetSize}});
       masked.clip_ = static_cast<int>(masked.clips_.size()) - 1;

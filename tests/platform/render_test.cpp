@@ -9,6 +9,7 @@
 #include "platform/render/model.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/sprite.h"
 #include "platform/storage/files.h"
 #include "tests/support/drawing.h"
 #include "tests/support/matchers.h"
@@ -207,6 +208,28 @@ TEST(Drawing, AStandInLeavesItsTextureToBeUploadedAtItsFirstRealDraw) {
     EXPECT_THAT(SeenAt(stage.Screenshot(), eye, Vec3(0)), testing::Not(IsNear(kBlue)));
   }
   EXPECT_THAT(SeenAt(stage.Screenshot(), eye, Vec3(0)), IsNear(kBlue));
+}
+
+// The driver compiles a shader for each kind of texture it samples, so what is drawn ahead must have every kind that
+// is drawn later.
+TEST(Drawing, WhatIsDrawnAheadHasTheKindsOfPictureThatComeLater) {
+  Stage stage;
+  const auto kindsOf = [](const std::vector<const Texture*>& textures) {
+    std::set<Texture::Kind> kinds;
+    for (const Texture* texture : textures) kinds.insert(texture->GetKind());
+    return kinds;
+  };
+  const auto drawing = Assets::Load<Sprite>("icons/coin");
+  const std::set<Texture::Kind> ahead = kindsOf(drawing->TexturesOfEachKind());
+  for (float scale = 0.1f; scale < 4; scale *= 1.13f)
+    EXPECT_TRUE(ahead.contains(drawing->TextureAt(scale).GetKind())) << "an SVG drawn " << scale << " times its size";
+
+  Material face("MakeUpShader");
+  face.SetTexture("_OriginalTexture", std::make_shared<Texture>(Bitmap(64, 48)));
+  const Texture::Kind flattened = face.FlattenedStandIn()->GetKind();
+  face.SetTexture("_OverlayTexture1", std::make_shared<Texture>(Bitmap(64, 48)));
+  EXPECT_EQ(face.Surface()->GetKind(), flattened);
+  EXPECT_EQ(Material("Unlit").FlattenedStandIn(), nullptr);
 }
 
 TEST(Drawing, AFileKeepsItsLooksAfterItsPixelsAndTheDriversCopyAreLetGo) {
