@@ -46,7 +46,7 @@ Mesh Ribbon(Side side, float length, int row, int index, const Change& change) {
   Mesh ribbon = Grid(1, kSegments, [&](float u, float v) {
     const float along = LashBoneAlong(boneAt(u));
     Lash lash{row * kLashBones + index, RibbonMiddle(row, index), length * LashTaper(along) * (row == 0 ? .86f : 1)};
-    lash.lift = (row == 0 ? -7 : 3) + 3 * lash.Chance(1);
+    lash.lift = (row == 0 ? -16 : 10) + 3 * lash.Chance(1);
     change(lash);
     const Pose root = LashFrameAt(side, along, 1);
     vec3 point = Euler({-lash.lift, -Outward(side) * lash.splay, 0}) * LashArc(lash.length, lash.curl, 1 - v);

@@ -61,4 +61,35 @@ TEST_F(ClientModel, ClosingHerEyesBringsHerBackToTheToolsAndLeavesTheGamesShapes
   for (const int shape : {kTug, kLidPull, roundJaw}) EXPECT_EQ(face.BlendShapeWeight(shape), 30) << shape;
 }
 
+// Her upper lashes are flat ribbons in two rows. Seen from the front, a row nearly vanishes where the lid turns it end
+// on, so the rows stand at angles far enough apart that the other still shows, all the way from shut to open.
+TEST_F(ClientModel, HerUpperLashesShowFromTheFrontAtEveryOpeningOfTheLid) {
+  const auto shownArea = [&] {
+    auto& lashes = stage_.Get<SkinnedMeshRenderer>("LeftLashesLong");
+    const MeshData data = lashes.BakeMesh()->Data();
+    const Mat4 toWorld = lashes.Owner().WorldMatrix();
+    float area = 0;
+    for (size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+      const auto at = [&](int corner) { return Vec3(toWorld * Vec4(data.positions[data.indices[i + corner]], 1)); };
+      area += std::abs(glm::cross(at(1) - at(0), at(2) - at(0)).z) / 2;
+    }
+    return area;
+  };
+  // As in the game, the lashes ride the bones that the lid moves.
+  for (int bone = 0; bone < 20; ++bone) {
+    SceneObject& lash = stage_.Find(fmt::format("LeftLashBone{}", bone));
+    lash.SetParent(&stage_.Find(fmt::format("LeftNaturalLash{}", bone)));
+    lash.SetLocalPosition(Vec3(0));
+    lash.SetLocalRotation(kNoRotation);
+  }
+  std::vector<float> areas;
+  for (float time = 0; time <= 0.4f; time += 0.02f) {
+    Pose("CloseEye", time);
+    areas.push_back(shownArea());
+  }
+  // Rows 10 degrees apart fell to 32% of their largest, where both turned end on together.
+  constexpr float kLeastShare = 0.35f;
+  EXPECT_GT(std::ranges::min(areas), kLeastShare * std::ranges::max(areas));
+}
+
 }  // namespace
