@@ -2,6 +2,7 @@
 
 #include "game/eyelashes/eyelash.h"
 #include "platform/base/log.h"
+#include "platform/paint/paintable_texture.h"
 #include "platform/render/material.h"
 #include "platform/render/skinned_mesh_renderer.h"
 
@@ -26,6 +27,9 @@ void EyelashContainer::Set(const std::shared_ptr<Material>& material, EyelashTyp
   auto& renderer = Owner().RequireComponent<SkinnedMeshRenderer>();
   renderer.SetEnabled(true);
   renderer.SetOwnMaterial(material);
+  // Mascara paints a copy of their picture: drawn ahead with it, the first coat does not wait for the driver.
+  if (const std::shared_ptr<Texture> bare = material->GetTexture("_MainTex"))
+    renderer.picturesToCome = {PaintableTexture::KindPaintedAt(bare->Size())};
   CurrentEyelashType = type;
   if (auto* eyelash = Owner().GetComponentInParent<Eyelash>()) eyelash->eyelashRenderer = renderer;
 }

@@ -116,6 +116,12 @@ std::shared_ptr<Texture> PaintableTexture::Snapshot() const {
   return IsPainted() ? std::make_shared<Texture>(current_->Pixels()) : SlotsOwnTexture();
 }
 
+Texture::Kind PaintableTexture::KindPaintedAt(glm::ivec2 size) {
+  return {.powerOfTwoWide = std::has_single_bit<unsigned>(size.x),
+          .powerOfTwoHigh = std::has_single_bit<unsigned>(size.y),
+          .mipmaps = true};
+}
+
 void PaintableTexture::Begin() {
   LeaveSlot();
   const glm::ivec2 texels = glm::clamp(size, Vec2(1), Vec2(Texture::kLargestSide));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/paint/stroke.h"
+#include "platform/render/texture.h"
 #include "platform/scene/component.h"
 
 class Material;
@@ -49,6 +50,8 @@ class PaintableTexture : public Component {
   void UpdateMaterial();
   /// Takes `size` from the slot's own texture, if it has one.
   void CopySize();
+  /// Of the texture that is painted on in place of a slot's texture of `size`.
+  static Texture::Kind KindPaintedAt(glm::ivec2 size);
   /// Begins anew from the slot's own texture, if it is activated.
   void CopyTexture();
 

@@ -47,6 +47,9 @@ void Renderer::SubmitAsIs(DrawList& list) {
     // Not where the object is: one that waits out of sight at a scale of 0 would be passed over.
     if (material) list.Add({.mesh = Mesh::Quad().get(), .material = material.get()});
   }
+  std::vector<const Texture*> coming;
+  for (const Texture::Kind& kind : picturesToCome) coming.push_back(&Texture::StandInOf(kind));
+  SubmitAsIs(list, coming);
 }
 
 void Renderer::SubmitAsIs(DrawList& list, const std::vector<const Texture*>& pictures) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/render/drawable.h"
+#include "platform/render/texture.h"
 
 class Sprite;
-class Texture;
 
 /// Something drawn with materials, one in each slot. A slot's material is *shared* with whoever else has it, until
 /// `OwnMaterial` swaps it for a copy.
@@ -27,6 +27,9 @@ class Renderer : public Drawable {
   void SetOwnMaterial(std::shared_ptr<Material> material, int slot = 0);
 
   int sortingOrder = 0;  ///< Added to the order of its blended materials.
+  /// The kinds of picture that will be laid in place of its main texture while it shows, such as a painted copy. They
+  /// are drawn ahead as well; see `PrepareForDrawing`.
+  std::vector<Texture::Kind> picturesToCome;
 
  protected:
   friend void PrepareForDrawing(const std::vector<Renderer*>& renderers);

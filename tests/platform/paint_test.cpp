@@ -61,6 +61,12 @@ TEST_F(Painting, AQuickStrokeLeavesNoGapOrSeamAndStaysWithinItsRadius) {
   EXPECT_EQ(At(0.7f, 0).a, 0) << "a brush that was lifted begins a new stroke";
 }
 
+// What a renderer will be painted with is drawn ahead by its kind.
+TEST_F(Painting, PaintsOnATextureOfTheKindThatIsDrawnAhead) {
+  const Texture& painted = *Paintable().Current();
+  EXPECT_EQ(painted.GetKind(), PaintableTexture::KindPaintedAt(painted.Size()));
+}
+
 TEST_F(Painting, FollowsThePoseAndTheMirror) {
   stage.Get<SkinnedMeshRenderer>("Flag/Cloth").SetBlendShapeWeight(0, 100);
   stage.Find("Mirror").SetActive(true);
