@@ -38,7 +38,8 @@ class Renderer : public Drawable {
   /// does not have yet is bound as a stand-in (`Texture::StandIns`). Does nothing without a graphics context.
   void DrawOutOfSight(const std::function<void(const View&)>& draw);
   /// Adds what it may draw, whether it runs or not, with a quad in place of any mesh: the driver's shaders depend on
-  /// the materials, their states and the kinds of texture alone. Each material once, as it is.
+  /// the materials, their states and the kinds of texture alone. Each material as it is and with each of
+  /// `picturesToCome`.
   virtual void SubmitAsIs(DrawList& list);
   /// Each material once with each of `pictures` in place of its main texture.
   void SubmitAsIs(DrawList& list, const std::vector<const Texture*>& pictures);
