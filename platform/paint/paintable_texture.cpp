@@ -116,11 +116,7 @@ std::shared_ptr<Texture> PaintableTexture::Snapshot() const {
   return IsPainted() ? std::make_shared<Texture>(current_->Pixels()) : SlotsOwnTexture();
 }
 
-Texture::Kind PaintableTexture::KindPaintedAt(glm::ivec2 size) {
-  return {.powerOfTwoWide = std::has_single_bit<unsigned>(size.x),
-          .powerOfTwoHigh = std::has_single_bit<unsigned>(size.y),
-          .mipmaps = true};
-}
+Texture::Kind PaintableTexture::KindPaintedAt(glm::ivec2 size) { return Texture::Kind::Of(size, true); }
 
 void PaintableTexture::Begin() {
   LeaveSlot();

@@ -111,9 +111,7 @@ const Texture* Material::FlattenedStandIn() const {
   const std::shared_ptr<Texture> main = GetTexture(Recipe().mainTexture);
   const glm::ivec2 size = main ? main->Size() : glm::ivec2(1);
   // As `TextureStack` makes it: as large as the main texture, with smaller copies.
-  return &Texture::StandInOf({.powerOfTwoWide = std::has_single_bit<unsigned>(size.x),
-                              .powerOfTwoHigh = std::has_single_bit<unsigned>(size.y),
-                              .mipmaps = true});
+  return &Texture::StandInOf(Texture::Kind::Of(size, true));
 }
 
 const Texture* Material::Surface() const {

@@ -6,7 +6,6 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/sprite.h"
-#include "platform/render/texture.h"
 
 void Renderer::OnStart() {
   for (const auto& material : SharedMaterials()) {

@@ -161,12 +161,14 @@ PixelRect Texture::ChangedSince(int version) const {
   return changed;
 }
 
-Texture::Kind Texture::GetKind() const {
-  return {.powerOfTwoWide = std::has_single_bit<unsigned>(size_.x),
-          .powerOfTwoHigh = std::has_single_bit<unsigned>(size_.y),
+Texture::Kind Texture::Kind::Of(glm::ivec2 size, bool mipmaps, std::array<Wrap, 2> wrap) {
+  return {.powerOfTwoWide = std::has_single_bit<unsigned>(size.x),
+          .powerOfTwoHigh = std::has_single_bit<unsigned>(size.y),
           .mipmaps = mipmaps,
           .wrap = wrap};
 }
+
+Texture::Kind Texture::GetKind() const { return Kind::Of(size_, mipmaps, wrap); }
 
 const Texture& Texture::StandInOf(const Kind& kind) {
   static std::map<Kind, Texture> standIns;

@@ -67,6 +67,8 @@ class Texture : public Asset {
     bool mipmaps = false;
     std::array<Wrap, 2> wrap{Wrap::Clamp, Wrap::Clamp};
 
+    /// That of a texture of `size` with those settings.
+    static Kind Of(glm::ivec2 size, bool mipmaps = false, std::array<Wrap, 2> wrap = {Wrap::Clamp, Wrap::Clamp});
     auto operator<=>(const Kind&) const = default;
   };
   Kind GetKind() const;
